@@ -60,24 +60,22 @@ void ListWindow::LoadFromFile(std::string strFileName) {
     }
     if (strFileName.empty()) return;
     rt::DoEvents();
-    bool taken = false;
-    rt::SetHourglass(true);
     rt::Error err;
     {
+        rt::HourglassScope hourglass;
         AddingRun run(*this);
-        err = rt::ReadTextLines(strFileName, [&](const std::string& line) {
-            if (!IsListFileLine(line)) return;
-            AddToList(line, false);
-            taken = true;
-        });
+        bool taken = false;
+        err = rt::ReadTextLines(
+            strFileName,
+            [&](const std::string& line) {
+                if (!IsListFileLine(line)) return;
+                AddToList(line, false);
+                taken = true;
+            },
+            kLongestListLine);
+        if (!err && !taken) AddToList(strFileName, true);
     }
-    if (err) {
-        rt::SetHourglass(false);
-        rt::MsgBox("Error loading file, " + err.description, MB_ICONSTOP | MB_OK, rt::AppTitle() + " : Error");
-    } else {
-        if (!taken) AddToList(strFileName, true);
-        rt::SetHourglass(false);
-    }
+    if (err) rt::MsgBox("Error loading file, " + err.description, MB_ICONSTOP | MB_OK, rt::AppTitle() + " : Error");
     AfterAdding();
 }
 
@@ -91,11 +89,12 @@ void ListWindow::SaveToFile(std::string strFileName) {
     std::vector<std::string> lines;
     lines.reserve(static_cast<size_t>(lv1.Count()));
     for (int i = 0; i < lv1.Count(); ++i) lines.push_back(lv1.Text(i));
-    rt::HourglassScope hourglass;
-    if (rt::Error err = rt::WriteTextLines(strFileName, lines)) {
-        rt::SetHourglass(false);
-        rt::MsgBox("Error saving file list, " + err.description, MB_ICONSTOP | MB_OK, rt::AppTitle() + " : Error");
+    rt::Error err;
+    {
+        rt::HourglassScope hourglass;
+        err = rt::WriteTextLines(strFileName, lines);
     }
+    if (err) rt::MsgBox("Error saving file list, " + err.description, MB_ICONSTOP | MB_OK, rt::AppTitle() + " : Error");
 }
 
 }  // namespace filelist

@@ -1,8 +1,12 @@
 #include "filelist/list_file.h"
 
+#include <windows.h>
+#include <psapi.h>
+
 #include <fstream>
 
 #include "list_window_fixture.h"
+#include "rt/screen.h"
 #include "testkit/dialog_answerer.h"
 
 using filelist_test::ListWindowTest;
@@ -48,6 +52,40 @@ TEST_F(ListWindowTest, AFileWithNoPathLineAddsItselfOnce) {
     window->LoadFromFile(prose);
     window->LoadFromFile(prose);
     EXPECT_EQ(Rows(), (std::vector<std::string>{empty, prose}));
+}
+
+// A UTF-8 byte-order mark opens the text and is no part of the first path;
+// a line longer than any path is no path (one of exactly that length is).
+TEST_F(ListWindowTest, AByteOrderMarkAndAnOverlongLineAreNoPaths) {
+    const std::string longest = "C:\\" + std::string(filelist::kLongestListLine - 3, 'b');
+    const std::string overlong = "C:\\" + std::string(filelist::kLongestListLine, 'c');
+    std::string list = folder.Write("marked.txt", "\xEF\xBB\xBF" "C:\\first.txt\r\n" + overlong + "\r\n" +
+                                                      longest + "\r\nC:\\last.txt");
+    window->LoadFromFile(list);
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"C:\\first.txt", longest, "C:\\last.txt"}));
+}
+
+// A file without line ends larger than memory could hold as one line (here
+// 64 MiB of zero bytes, made without writing them): its one line is no path,
+// so the file itself becomes a row, and the load never holds the line.
+TEST_F(ListWindowTest, AHugeFileWithoutLineEndsIsListedItselfInLittleMemory) {
+    const std::string huge = folder.Write("zeros.bin");
+    HANDLE h = CreateFileA(huge.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(h, INVALID_HANDLE_VALUE);
+    LONG high = 0;
+    SetFilePointer(h, 64 << 20, &high, FILE_BEGIN);
+    ASSERT_TRUE(SetEndOfFile(h));
+    CloseHandle(h);
+    PROCESS_MEMORY_COUNTERS before{};
+    GetProcessMemoryInfo(GetCurrentProcess(), &before, sizeof before);
+
+    window->LoadFromFile(huge);
+    PROCESS_MEMORY_COUNTERS after{};
+    GetProcessMemoryInfo(GetCurrentProcess(), &after, sizeof after);
+    EXPECT_EQ(Rows(), (std::vector<std::string>{huge}));
+    EXPECT_EQ(window->lv1.SubItem(0, 1), "067,108,864");
+    EXPECT_LT(after.PeakWorkingSetSize - before.PeakWorkingSetSize, size_t{16} << 20);
+    EXPECT_FALSE(rt::IsHourglass());
 }
 
 TEST_F(ListWindowTest, LoadingTwiceListsEachPathTwice) {

@@ -93,6 +93,7 @@ private:
 };
 
 constexpr DWORD kChunk = 64 * 1024;
+constexpr char kUtf8Mark[] = "\xEF\xBB\xBF";
 
 // Collects writes into large blocks; remembers the first failure and writes
 // nothing after it.
@@ -266,29 +267,51 @@ Error CopyFileTo(const std::string& from, const std::string& to) {
     return ErrorIfFailed(CopyFileA(from.c_str(), to.c_str(), FALSE));
 }
 
-Error ReadTextLines(const std::string& path, const std::function<void(const std::string&)>& onLine) {
+Error ReadTextLines(const std::string& path, const std::function<void(const std::string&)>& onLine,
+                    size_t longestLine) {
     if (Error e = PathError(path)) return e;
     Handle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                             OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
     if (!file.valid()) return LastError();
     std::string chunk(kChunk, '\0');
     std::string line;
+    // Bytes of a line past longestLine are not kept: a file without line
+    // ends may be larger than memory.
+    bool tooLong = false;
+    auto gather = [&](const char* from, const char* to) {
+        if (tooLong) return;
+        if (static_cast<size_t>(to - from) > longestLine - line.size()) {
+            tooLong = true;
+            line.clear();
+            return;
+        }
+        line.append(from, to);
+    };
+    auto endLine = [&] {
+        if (!tooLong) onLine(line);
+        line.clear();
+        tooLong = false;
+    };
     bool skipLineFeed = false;  // the previous chunk ended in a carriage return
+    bool first = true;
     DWORD got = 0;
     while (ReadFile(file.get(), chunk.data(), kChunk, &got, nullptr) && got > 0) {
         const char* p = chunk.data();
         const char* end = p + got;
-        if (skipLineFeed && *p == '\n') ++p;
+        // A UTF-8 byte-order mark marks the encoding; it is no part of the text.
+        if (first && got >= sizeof kUtf8Mark - 1 && std::memcmp(p, kUtf8Mark, sizeof kUtf8Mark - 1) == 0)
+            p += sizeof kUtf8Mark - 1;
+        first = false;
+        if (skipLineFeed && p < end && *p == '\n') ++p;
         skipLineFeed = false;
         while (p < end) {
             const char* cr = static_cast<const char*>(std::memchr(p, '\r', end - p));
             if (!cr) {
-                line.append(p, end);
+                gather(p, end);
                 break;
             }
-            line.append(p, cr);
-            onLine(line);
-            line.clear();
+            gather(p, cr);
+            endLine();
             p = cr + 1;
             if (p == end)
                 skipLineFeed = true;

@@ -85,6 +85,31 @@ TEST_F(Files, LongLinesPassWholeAndLineEndsMayStraddleReads) {
     EXPECT_EQ(lines[2], "tail");
 }
 
+// A line past the longest asked for is passed over whole, wherever the reads
+// cut it; the lines around it come as they are. A UTF-8 byte-order mark
+// opens the text and is no part of it; anywhere else its bytes are text.
+TEST_F(Files, OverlongLinesArePassedOverAndAByteOrderMarkIsNoText) {
+    const std::string mark = "\xEF\xBB\xBF";
+    const std::string longest(8, 'x'), overlong(9, 'y'), huge(200000, 'z');
+    struct Case {
+        std::string bytes;
+        Strings lines;
+    } cases[] = {
+        {longest + "\r\n" + overlong + "\r\nb", {longest, "b"}},
+        {"a\r\n" + huge + "\r\n" + huge, {"a"}},
+        {overlong, {}},
+        {mark + "C:\\a\r\n" + mark + "b", {"C:\\a", mark + "b"}},
+        {mark, {}},
+        {"\xEF\xBB", {"\xEF\xBB"}},
+    };
+    for (const Case& c : cases) {
+        Write(Path("lines.txt"), c.bytes);
+        Strings lines;
+        EXPECT_FALSE(rt::ReadTextLines(Path("lines.txt"), [&](const std::string& l) { lines.push_back(l); }, 8));
+        EXPECT_EQ(lines, c.lines) << testing::PrintToString(c.bytes.substr(0, 40));
+    }
+}
+
 TEST_F(Files, ManyLinesReadQuickly) {
     std::string bytes;
     for (int i = 0; i < 100000; ++i) bytes += "C:\\Photos\\Holiday\\picture_" + std::to_string(i) + ".jpg\r\n";

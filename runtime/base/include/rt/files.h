@@ -87,10 +87,13 @@ bool ToLocalTime(const FILETIME& utc, SYSTEMTIME& local);
 
 // Reads an 8-bit text file line by line: a line ends at a carriage return, a
 // line feed directly after it belongs to that ending, a line feed alone does
-// not end a line, and the last line needs no ending. Lines of any length are
-// passed whole. The error is the open's (nothing is read then); read errors
-// after a successful open end the reading quietly.
-Error ReadTextLines(const std::string& path, const std::function<void(const std::string&)>& onLine);
+// not end a line, and the last line needs no ending. A UTF-8 byte-order mark
+// at the file's start is no part of its first line. Lines up to longestLine
+// bytes are passed whole; a longer one is passed over, and no more of it than
+// that is ever held. The error is the open's (nothing is read then); read
+// errors after a successful open end the reading quietly.
+Error ReadTextLines(const std::string& path, const std::function<void(const std::string&)>& onLine,
+                    size_t longestLine = std::string::npos);
 // Replaces the file with these lines, each ended by CR LF; an existing file
 // is only touched when it can be opened for writing (a read-only file or a
 // missing folder gives the open's error). A failed write is returned too.
