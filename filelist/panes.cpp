@@ -32,12 +32,12 @@ std::vector<rt::ToolButton> FolderButtons() {
 }
 
 void FolderPanes::Drive1_Change() {
-    rt::SetHourglass(true);
+    rt::HourglassScope hourglass;
+    // The drive pane back on the drive of the folder shown (after a drive
+    // that failed): that folder stays, so nothing the user built on it is lost.
+    if (rt::DriveLetterOf(Drive1.Drive()) == rt::DriveLetterOf(Dir1.Path())) return;
     rt::Error err = Dir1.SetPath(Drive1.Drive());
-    if (!err) {
-        rt::SetHourglass(false);
-        return;
-    }
+    if (!err) return;
     if (err.number == ERROR_NOT_READY) {
         int answer = rt::MsgBox("Drive " + rt::UCase(Drive1.Drive()) + " not ready.  Please insert disk in drive.",
                                 MB_ICONEXCLAMATION | MB_RETRYCANCEL, "Drive Error");
@@ -48,9 +48,7 @@ void FolderPanes::Drive1_Change() {
     } else {
         rt::MsgBox("Error changing drive.", MB_ICONEXCLAMATION | MB_OK, "Drive Error");
     }
-    // Back to the drive of the folder still shown; its own change resets the pointer.
     Drive1.SetDrive(Dir1.Path());
-    rt::SetHourglass(false);
 }
 
 void FolderPanes::EnterFolder(const std::string& folder) {

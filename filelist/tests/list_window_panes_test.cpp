@@ -6,6 +6,7 @@
 
 #include "list_window_fixture.h"
 #include "rt/drives.h"
+#include "rt/paths.h"
 #include "rt/screen.h"
 #include "testkit/dialog_answerer.h"
 
@@ -223,14 +224,13 @@ TEST_F(PanesTest, DriveNotReadyRetriesUntilReadyOrCancelsBackToTheFolderShown) {
     EXPECT_FALSE(rt::IsHourglass());
 
     GoTo(folder.Path());
+    const Where before = Now();
     ready = false;
     answers.Expect(testkit::Press(IDCANCEL));
     window->Drive1.SetDrive("z");
     ASSERT_EQ(answers.Seen().size(), 3u);
-    // Back on the drive of the folder shown, at that drive's current folder.
-    EXPECT_EQ(window->Drive1.Drive().substr(0, 2), "c:");
-    EXPECT_EQ(std::tolower(window->Dir1.Path()[0]), 'c');
-    ExpectAgreeing();
+    // Back on the drive of the folder shown, which stays shown.
+    EXPECT_EQ(Now(), before);
     EXPECT_FALSE(rt::IsHourglass());
 }
 
@@ -258,10 +258,20 @@ private:
     std::string target_;
 };
 
+// Chooses a drive ("x:") in the drive pane as the user does.
+void ChooseDrive(const filelist::ListWindow& window, const std::string& device) {
+    HWND drives = window.Drive1.hwnd();
+    const LRESULT index = SendMessageA(drives, CB_FINDSTRING, static_cast<WPARAM>(-1),
+                                       reinterpret_cast<LPARAM>(device.c_str()));
+    ASSERT_GE(index, 0);
+    SendMessageA(drives, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    SendMessageA(window.hwnd(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(drives), CBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(drives));
+}
+
 // Chosen in the drive pane: "Error changing drive.", and the panes stay with
-// the folder shown (here its drive's current folder, where the return to that
-// drive leads); a list emptied on a folder change keeps its rows, as the
-// folder did not change.
+// the folder shown, not with its drive's current folder; a list emptied on a
+// folder change keeps its rows, as the folder did not change.
 TEST_F(PanesTest, ADriveWhoseFoldersCannotBeReachedLeavesThePanesWithTheFolderShown) {
     UnreachableDrive drive(folder / "gone");
     ASSERT_NE(drive.letter, 0);
@@ -271,30 +281,49 @@ TEST_F(PanesTest, ADriveWhoseFoldersCannotBeReachedLeavesThePanesWithTheFolderSh
     window->Show();
     std::string home;
     ASSERT_FALSE(rt::DriveCurrentFolder(folder.Path()[0], home));
-    GoTo(home);
+    GoTo(folder.Path());
+    ASSERT_NE(window->Dir1.Path(), home);
     window->AddToList(folder.Write("a.txt"), true);
     const Where before = Now();
 
-    HWND drives = window->Drive1.hwnd();
-    const LRESULT index = SendMessageA(drives, CB_FINDSTRING, static_cast<WPARAM>(-1),
-                                       reinterpret_cast<LPARAM>(drive.Device().c_str()));
-    ASSERT_GE(index, 0);
     testkit::DialogAnswerer answers;
     answers.Expect(testkit::Press(IDOK));
-    SendMessageA(drives, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
-    SendMessageA(window->hwnd(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(drives), CBN_SELCHANGE),
-                 reinterpret_cast<LPARAM>(drives));
+    ChooseDrive(*window, drive.Device());
     ASSERT_EQ(answers.Seen().size(), 1u);
     EXPECT_EQ(answers.Seen()[0].title, "Drive Error");
     EXPECT_EQ(answers.Seen()[0].text, "Error changing drive.");
     EXPECT_EQ(answers.Seen()[0].icon, testkit::Icon::Warning);
     EXPECT_EQ(answers.Seen()[0].buttons, (std::vector<int>{IDOK}));
     EXPECT_EQ(Now(), before);
+    HWND drives = window->Drive1.hwnd();
     EXPECT_EQ(SendMessageA(drives, CB_GETCURSEL, 0, 0),
               SendMessageA(drives, CB_FINDSTRING, static_cast<WPARAM>(-1),
                            reinterpret_cast<LPARAM>(before.drive.substr(0, 2).c_str())));
     EXPECT_EQ(window->lv1.Count(), 1);
     EXPECT_FALSE(rt::IsHourglass());
+}
+
+// The folder the platform keeps as a drive's current one was removed (for
+// a drive other than the process's own, the process keeps it in "=C:"): the
+// drive opens at its root, each time it is chosen.
+TEST_F(PanesTest, ADriveWhoseCurrentFolderIsGoneOpensAtItsRoot) {
+    struct Restore {
+        std::string start = rt::CurrentFolder();
+        ~Restore() {
+            SetEnvironmentVariableA("=C:", nullptr);
+            SetCurrentDirectoryA(start.c_str());
+        }
+    } restore;
+    ASSERT_TRUE(SetCurrentDirectoryA("Z:\\"));
+    ASSERT_TRUE(SetEnvironmentVariableA("=C:", (folder / "gone").c_str()));
+    testkit::DialogAnswerer answers;
+    for (int time = 0; time < 2; ++time) {
+        GoTo("Z:\\");
+        ChooseDrive(*window, "c:");
+        EXPECT_EQ(window->Dir1.Path(), "C:\\");
+        ExpectAgreeing();
+    }
+    EXPECT_TRUE(answers.Seen().empty());
 }
 
 // The drive pane's text carries the volume label ("c: [SYSTEM]"); the

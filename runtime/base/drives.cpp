@@ -18,6 +18,19 @@ std::string Root(char letter) {
     return std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(letter)))) + ":\\";
 }
 
+// Can the folder be reached? A drive can be present while its folders
+// cannot (a mapped folder that was removed, a network drive that is
+// disconnected).
+Error FolderError(const std::string& path) {
+    UINT old = SetErrorMode(SEM_FAILCRITICALERRORS);
+    DWORD attributes = GetFileAttributesA(path.c_str());
+    DWORD err = attributes == INVALID_FILE_ATTRIBUTES ? GetLastError() : 0;
+    SetErrorMode(old);
+    if (attributes == INVALID_FILE_ATTRIBUTES) return Error{err, ErrorText(err)};
+    if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) return Error{ERROR_DIRECTORY, ErrorText(ERROR_DIRECTORY)};
+    return NoError();
+}
+
 bool PlatformReady(char letter) {
     std::string root = Root(letter);
     UINT old = SetErrorMode(SEM_FAILCRITICALERRORS);
@@ -70,18 +83,17 @@ Error DriveCurrentFolder(char letter, std::string& folder) {
     char buf[MAX_PATH * 4] = {};
     DWORD n = GetFullPathNameA(spec.c_str(), sizeof buf, buf, nullptr);
     std::string current = (n > 0 && n < sizeof buf) ? std::string(buf, n) : Root(letter);
-    // Some platforms answer the current folder with a trailing ""; only a root keeps one.
+    // Some platforms answer the current folder with a trailing "\"; only a root keeps one.
     current = WithoutBackslash(current);
-    // A drive can be present while its folders cannot be reached (a mapped
-    // folder that was removed, a network drive that is disconnected).
-    UINT old = SetErrorMode(SEM_FAILCRITICALERRORS);
-    DWORD attributes = GetFileAttributesA(current.c_str());
-    DWORD err = attributes == INVALID_FILE_ATTRIBUTES ? GetLastError() : 0;
-    SetErrorMode(old);
-    if (attributes == INVALID_FILE_ATTRIBUTES) return Error{err, ErrorText(err)};
-    if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) return Error{ERROR_DIRECTORY, ErrorText(ERROR_DIRECTORY)};
-    folder = current;
-    return {};
+    Error err = FolderError(current);
+    // A current folder that was removed leaves the drive's root, which may
+    // still be reached.
+    if (err && current != Root(letter) && !FolderError(Root(letter))) {
+        current = Root(letter);
+        err = NoError();
+    }
+    if (!err) folder = current;
+    return err;
 }
 
 void SetDriveReadyProbe(std::function<bool(char)> probe) { Probe() = std::move(probe); }

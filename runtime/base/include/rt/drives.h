@@ -15,8 +15,9 @@ std::vector<char> DriveLetters();
 // the drive has one (a network drive shows its share name).
 std::string DriveDisplayText(char letter);
 // The folder that the platform keeps as the drive's current one ("D:\" when
-// none). Fails with ERROR_NOT_READY when the drive has no medium, and with
-// the platform's error when that folder cannot be reached.
+// none, and when that folder is gone but the root is there). Fails with
+// ERROR_NOT_READY when the drive has no medium, and with the platform's
+// error when neither that folder nor the root can be reached.
 [[nodiscard]] Error DriveCurrentFolder(char letter, std::string& folder);
 // Is the drive ready (a medium in it)?
 bool DriveReady(char letter);
