@@ -1,7 +1,8 @@
 #include "filelist/modFileScan.h"
 
-#include <optional>
+#include <functional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "rt/events.h"
@@ -20,39 +21,55 @@ void ResetFileScan() {
 
 namespace {
 
-// A folder the scan is inside of, from its start down to the folder being
-// scanned. Its identity costs an open, so it is found only once a link asks.
-struct FolderInside {
-    std::string path;
-    std::optional<rt::FileIdentity> identity;
-    bool looked = false;
-};
-using FoldersInside = std::vector<FolderInside>;
-
-// Only a link can lead back up the tree; one whose target cannot be told
-// apart is passed over as well, as it might. target: the link's identity.
-bool LeadsBackUp(const std::string& link, FoldersInside& inside, std::optional<rt::FileIdentity>& target) {
-    rt::FileIdentity identity;
-    if (!rt::IdentityOf(link, identity)) return true;
-    target = identity;
-    for (FolderInside& folder : inside) {
-        if (!folder.looked) {
-            rt::FileIdentity id;
-            if (rt::IdentityOf(folder.path, id)) folder.identity = id;
-            folder.looked = true;
-        }
-        if (folder.identity == identity) return true;
+struct IdentityHash {
+    size_t operator()(const rt::FileIdentity& id) const noexcept {
+        const unsigned long long index = (static_cast<unsigned long long>(id.indexHigh) << 32) | id.indexLow;
+        return std::hash<unsigned long long>()(index ^ (static_cast<unsigned long long>(id.volume) << 20));
     }
-    return false;
-}
+};
+
+// The folders one scan has entered. Through links a folder can be reached
+// by many paths (or from inside itself); each is scanned once, by its file
+// identity. An identity costs an open, and only a link can lead to a folder
+// twice, so none is looked up until the first link is met: until then the
+// folders entered are only noted, and that link looks up all of them.
+class FoldersEntered {
+public:
+    // Whether to scan the folder: false when the scan has been there. A link
+    // whose target cannot be told is passed over, as it might lead back.
+    bool Enter(const std::string& folder, bool link) {
+        if (link && !linkMet_) {
+            linkMet_ = true;
+            for (const std::string& before : unlooked_) Note(before);
+            unlooked_ = {};
+        }
+        if (!linkMet_) {
+            unlooked_.push_back(folder);
+            return true;
+        }
+        rt::FileIdentity identity;
+        if (!rt::IdentityOf(folder, identity)) return !link;
+        return seen_.insert(identity).second;
+    }
+
+private:
+    void Note(const std::string& folder) {
+        rt::FileIdentity identity;
+        if (rt::IdentityOf(folder, identity)) seen_.insert(identity);
+    }
+
+    bool linkMet_ = false;
+    std::vector<std::string> unlooked_;
+    std::unordered_set<rt::FileIdentity, IdentityHash> seen_;
+};
 
 struct Subfolder {
     std::string path;
     bool link;
 };
 
-void ScanFolder(const std::vector<std::string>& colPatterns, bool bolRecurse, FoldersInside& inside) {
-    const std::string strPath = inside.back().path;
+void ScanFolder(const std::string& strPath, const std::vector<std::string>& colPatterns, bool bolRecurse,
+                FoldersEntered& entered) {
     // Each listing is read whole and closed before anything else runs, so
     // handlers that run during the yields never meet an open listing of ours.
     for (const std::string& pattern : colPatterns) {
@@ -83,12 +100,8 @@ void ScanFolder(const std::vector<std::string>& colPatterns, bool bolRecurse, Fo
         rt::DoEvents();
     }
     for (const Subfolder& subfolder : subfolders) {
-        std::optional<rt::FileIdentity> identity;
-        if (!subfolder.link || !LeadsBackUp(subfolder.path, inside, identity)) {
-            inside.push_back({subfolder.path + "\\", identity, identity.has_value()});
-            ScanFolder(colPatterns, bolRecurse, inside);
-            inside.pop_back();
-        }
+        if (entered.Enter(subfolder.path, subfolder.link))
+            ScanFolder(subfolder.path + "\\", colPatterns, bolRecurse, entered);
         rt::DoEvents();
     }
 }
@@ -96,8 +109,10 @@ void ScanFolder(const std::vector<std::string>& colPatterns, bool bolRecurse, Fo
 }  // namespace
 
 void ScanFiles(std::string strPath, const std::vector<std::string>& colPatterns, bool bolRecurse) {
-    FoldersInside inside{{rt::WithBackslash(strPath), std::nullopt, false}};
-    ScanFolder(colPatterns, bolRecurse, inside);
+    strPath = rt::WithBackslash(strPath);
+    FoldersEntered entered;
+    entered.Enter(strPath, false);
+    ScanFolder(strPath, colPatterns, bolRecurse, entered);
 }
 
 }  // namespace modFileScan

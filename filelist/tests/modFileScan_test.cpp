@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <list>
 #include <string>
 #include <vector>
 
@@ -88,10 +89,11 @@ TEST_F(FileScanTest, AFolderThatCannotBeListedAddsNothing) {
     EXPECT_TRUE(Found().empty());
 }
 
-// A link to a folder is entered like the folder; one back to a folder the
-// scan is inside of (here the top and the link's own parent) is passed over,
-// so the scan ends.
-TEST_F(FileScanTest, EntersFolderLinksButNeverOneBackUpItsOwnPath) {
+// A link to a folder is entered like the folder, but no folder is scanned
+// twice: not one the scan is inside of (here the top and the link's own
+// parent), so the scan ends, and not one it reached by another path (other
+// and sub\\other, in whichever order the listing gives them).
+TEST_F(FileScanTest, EntersFolderLinksButScansEachFolderOnce) {
     folder.Write("top.txt");
     folder.Write("other\\o.txt");
     folder.Write("sub\\s.txt");
@@ -102,8 +104,41 @@ TEST_F(FileScanTest, EntersFolderLinksButNeverOneBackUpItsOwnPath) {
     modFileScan::ScanFiles(folder.Path(), {"*.txt"}, true);
     std::vector<std::string> found = Found();
     std::sort(found.begin(), found.end());
-    EXPECT_EQ(found, (std::vector<std::string>{Root() + "other\\o.txt", Root() + "sub\\other\\o.txt",
-                                               Root() + "sub\\s.txt", Root() + "top.txt"}));
+    ASSERT_EQ(found.size(), 3u);
+    EXPECT_TRUE(found[0] == Root() + "other\\o.txt" || found[0] == Root() + "sub\\other\\o.txt") << found[0];
+    EXPECT_EQ(found[1], Root() + "sub\\s.txt");
+    EXPECT_EQ(found[2], Root() + "top.txt");
+}
+
+// k folders, each holding one file and a link to every other one, give k
+// files, and so does a folder outside the tree that two links lead to.
+TEST_F(FileScanTest, AFolderManyLinksLeadToIsScannedOnce) {
+    const int k = 4;
+    std::vector<std::string> names;
+    for (int i = 0; i < k; ++i) {
+        names.push_back("f" + std::to_string(i) + ".txt");
+        folder.Write("d" + std::to_string(i) + "\\" + names.back());
+    }
+    testkit::TempFolder outside;
+    names.push_back("o.txt");
+    outside.Write("o.txt");
+    std::list<testkit::FolderLink> links;
+    for (int i = 0; i < k; ++i) {
+        for (int j = 0; j < k; ++j) {
+            if (j != i) links.emplace_back(folder / ("d" + std::to_string(i) + "\\to" + std::to_string(j)),
+                                           folder / ("d" + std::to_string(j)));
+        }
+    }
+    folder.MakeFolder("x");
+    folder.MakeFolder("y");
+    links.emplace_back(folder / "x\\out", outside.Path());
+    links.emplace_back(folder / "y\\out", outside.Path());
+    for (const testkit::FolderLink& link : links) ASSERT_TRUE(link.Made());
+
+    modFileScan::ScanFiles(folder.Path(), {"*.*"}, true);
+    std::vector<std::string> found = FileScanResult.colNames;
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(found, names);
 }
 
 // A path as the platform holds it; "\\?\" keeps a trailing blank or full stop.

@@ -25,12 +25,13 @@ void ResetFileScan();
 // hidden and system files), pattern by pattern in the listing's order; with
 // bolRecurse then the same for each subfolder, in the listing's order. A
 // name holding a full stop is never descended into; links to folders are,
-// except one back to a folder the scan is inside of, which would loop (the
-// platform's file identity tells; a link whose target it cannot tell is
-// passed over too). Yields to pending window events
-// after every file found, every pattern, every entry of a folder listing
-// (twice for names without a full stop) and every subfolder. Folders that
-// cannot be listed are passed over.
+// but no folder is scanned twice in one call: a link to a folder the scan
+// has been in already, or is inside of, is passed over, and so is a folder
+// reached earlier through a link (the platform's file identity tells; a link
+// whose target it cannot tell is passed over too). Yields to pending window
+// events after every file found, every pattern, every entry of a folder
+// listing (twice for names without a full stop) and every subfolder. Folders
+// that cannot be listed are passed over.
 void ScanFiles(std::string strPath, const std::vector<std::string>& colPatterns, bool bolRecurse);
 
 }  // namespace modFileScan
