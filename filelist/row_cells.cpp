@@ -15,7 +15,8 @@ FileFacts ReadFileFacts(const std::string& path) {
 }
 
 FileFacts ListedFileFacts(const std::string& folder, const rt::DirEntry& entry) {
-    if (!rt::ListingSpeaksFor(folder, entry)) return ReadFileFacts(folder + entry.name);
+    if (!rt::ListingSpeaksFor(folder, entry) || rt::MayNameDevice(entry.name))
+        return ReadFileFacts(folder + entry.name);
     FileFacts facts;
     facts.length = entry.size;
     facts.lastWrite = entry.lastWrite;

@@ -155,18 +155,19 @@ void WriteVerbatim(const std::string& folder, const std::wstring& name, const st
 }
 
 // A listed name may not reach its file: one the code page cannot hold comes
-// out with "?" or a near letter ("\u0101.txt" as "a.txt", another file), and
-// a path drops a trailing blank or full stop. Each file found carries what
+// out with "?" or a near letter ("\u0101.txt" as "a.txt", another file), a
+// path drops a trailing blank or full stop, and one ending in a device's
+// name reaches the device, which shows nothing. Each file found carries what
 // a query of its path gives, and a folder is entered only where its path
 // leads ("inner " is not).
 TEST_F(FileScanTest, EachFoundFileCarriesWhatItsPathGives) {
     folder.Write("a.txt", "abc");
-    const std::wstring names[] = {L"\u0101.txt", L"blank ", L"dot.", L"\u0436.txt"};
+    const std::wstring names[] = {L"\u0101.txt", L"blank ", L"dot.", L"\u0436.txt", L"CON", L"aux.txt", L"LPT1.txt"};
     for (const std::wstring& name : names) WriteVerbatim(folder.Path(), name, "longer");
     ASSERT_TRUE(CreateDirectoryW(Verbatim(folder.Path(), L"inner ").c_str(), nullptr));
     WriteVerbatim(folder.Path() + "\\inner ", L"in.txt", "");
     modFileScan::ScanFiles(folder.Path(), {"*"}, true);
-    ASSERT_EQ(FileScanResult.colNames.size(), 5u);
+    ASSERT_EQ(FileScanResult.colNames.size(), 8u);
     for (size_t i = 0; i < FileScanResult.colNames.size(); ++i) {
         const std::string path = FileScanResult.colPaths[i] + FileScanResult.colNames[i];
         EXPECT_EQ(FileScanResult.colPaths[i], Root()) << path;
@@ -176,6 +177,12 @@ TEST_F(FileScanTest, EachFoundFileCarriesWhatItsPathGives) {
         EXPECT_EQ(listed.length, queried.length) << path;
         EXPECT_EQ(listed.attributes, queried.attributes) << path;
         EXPECT_EQ(CompareFileTime(&listed.lastWrite, &queried.lastWrite), 0) << path;
+    }
+    const std::vector<std::string>& found = FileScanResult.colNames;
+    for (const char* device : {"CON", "aux.txt", "LPT1.txt"}) {
+        const auto at = std::find(found.begin(), found.end(), device);
+        ASSERT_NE(at, found.end()) << device;
+        EXPECT_FALSE(FileScanResult.colFacts[static_cast<size_t>(at - found.begin())].Read()) << device;
     }
 }
 

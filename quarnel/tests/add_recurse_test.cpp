@@ -89,6 +89,44 @@ TEST_F(AddRecurseTest, NothingMatchingAddsNothing) {
     EXPECT_FALSE(window.tbMain.ButtonEnabled("RemoveAll"));
 }
 
+// Files named like devices (CON, aux.txt): their paths reach the devices,
+// so each row shows what "Add All" shows for the same path (nothing), not
+// what the folder listing said of the file.
+TEST_F(AddRecurseTest, FilesNamedLikeDevicesShowTheCellsAddAllShows) {
+    const std::string a = folder.Write("a.txt", "abc");
+    for (const wchar_t* name : {L"CON", L"aux.txt", L"LPT1.txt"}) {
+        const std::wstring path =
+            L"\\\\?\\" + std::wstring(folder.Path().begin(), folder.Path().end()) + L"\\" + name;
+        HANDLE h = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+        ASSERT_NE(h, INVALID_HANDLE_VALUE);
+        DWORD written = 0;
+        WriteFile(h, "device?", 7, &written, nullptr);
+        CloseHandle(h);
+    }
+    using Cells = std::vector<std::vector<std::string>>;
+    auto cells = [&] {
+        Cells rows;
+        for (int i = 0; i < window.lv1.Count(); ++i) {
+            rows.push_back({});
+            for (int column = 0; column < 4; ++column) rows.back().push_back(window.lv1.SubItem(i, column));
+        }
+        std::sort(rows.begin(), rows.end());
+        return rows;
+    };
+    AddRecurse("*.*");
+    const Cells recursed = cells();
+    ASSERT_EQ(recursed.size(), 4u);
+    for (const std::vector<std::string>& row : recursed) {
+        if (row[0] == a) continue;
+        EXPECT_EQ(row, (std::vector<std::string>{row[0], "", "", ""}));
+    }
+    window.RemoveFromList(true);
+    window.File1.Refresh();
+    ASSERT_EQ(window.File1.ListCount(), 4);
+    window.tbfile_ButtonClick(window.tbfile.Button(1));
+    EXPECT_EQ(cells(), recursed);
+}
+
 // A click on "Add Recurse" that arrives during one of a run's yields finds
 // the run going and does nothing: the run's rows and yields are its own.
 TEST_F(AddRecurseTest, ASecondAddRecurseDuringARunDoesNothing) {

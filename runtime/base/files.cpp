@@ -1,7 +1,10 @@
 #include "rt/files.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <cwchar>
+#include <string_view>
 
 #include "rt/paths.h"
 #include "rt/text_compare.h"
@@ -188,6 +191,20 @@ bool ListingFinds(const std::string& pattern, unsigned filter) {
 
 bool ListingSpeaksFor(const std::string& folder, const DirEntry& entry) {
     return entry.exactName && folder.size() + entry.name.size() <= kLongestPath;
+}
+
+bool MayNameDevice(const std::string& name) {
+    // Asked of every file a scan finds: no platform call, no allocation.
+    size_t length = std::min(name.find('.'), name.size());
+    while (length > 0 && name[length - 1] == ' ') --length;
+    if (length != 3 && length != 4) return false;
+    char base[5] = {};
+    for (size_t i = 0; i < length; ++i) base[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[i])));
+    const std::string_view text(base, length);
+    if (text == "CON" || text == "PRN" || text == "AUX" || text == "NUL") return true;
+    // COM1 to COM9 and LPT1 to LPT9, and where the platform takes them, other
+    // single characters after the three letters.
+    return length == 4 && (text.substr(0, 3) == "COM" || text.substr(0, 3) == "LPT");
 }
 
 bool IdentityOf(const std::string& path, FileIdentity& identity) {

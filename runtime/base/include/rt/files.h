@@ -58,6 +58,11 @@ bool ListingFinds(const std::string& pattern, unsigned filter);
 // file functions can name the path.
 bool ListingSpeaksFor(const std::string& folder, const DirEntry& entry);
 
+// Whether a path ending in name may lead to a device instead of the entry:
+// the platform takes "CON", "aux.txt", "LPT1.txt" and the like as devices in
+// every folder, whatever follows the name's first full stop.
+bool MayNameDevice(const std::string& name);
+
 // What tells two paths of one file or folder apart from two files: its
 // volume's serial number and its index there.
 struct FileIdentity {
