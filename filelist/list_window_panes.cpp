@@ -48,11 +48,10 @@ void ListWindow::File1_Click() {
 
 void ListWindow::File1_DblClick() {
     if (File1.ListCount() == 0) return;
-    rt::SetHourglass(true);
+    rt::HourglassScope hourglass;
     int index = File1.ListIndex();
     if (index >= 0) AddToList(strCurrentFilePath + File1.List(index), true);
     AfterAdding();
-    rt::SetHourglass(false);
 }
 
 // "Remove" waits for a new click in the list; "Remove All" and "Save" follow the rows.

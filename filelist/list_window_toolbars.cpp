@@ -13,13 +13,12 @@ namespace filelist {
 
 void ListWindow::lv1_ColumnClick(int column) {
     if (lv1.Count() == 0) return;
-    rt::SetHourglass(true);
+    rt::HourglassScope hourglass;
     bolSortDescending = !bolSortDescending;
     lv1.SetSortKey(column - 1);
     lv1.SetSortDescending(bolSortDescending);
     lv1.SetSorted(true);
     lv1.EnsureVisible(lv1.SelectedIndex());
-    rt::SetHourglass(false);
 }
 
 void ListWindow::lv1_MouseDown(int button, int shift, int x, int y) {
@@ -65,7 +64,7 @@ void ListWindow::AddFileButtonsLoop(bool selectedOnly) {
 }
 
 void ListWindow::tbfile_ButtonClick(const rt::ToolButton& button) {
-    rt::SetHourglass(true);
+    rt::HourglassScope hourglass;
     rt::DoEvents();
     if (button.tag == "AddAll") {
         AddFileButtonsLoop(false);
@@ -75,15 +74,13 @@ void ListWindow::tbfile_ButtonClick(const rt::ToolButton& button) {
         FileToolAction(button.tag);
     }
     AfterAdding();
-    rt::SetHourglass(false);
 }
 
 void ListWindow::tbMain_ButtonClick(const rt::ToolButton& button) {
     const std::string& tag = button.tag;
     if (tag == "RemoveAll") {
-        rt::SetHourglass(true);
+        rt::HourglassScope hourglass;
         RemoveFromList(true);
-        rt::SetHourglass(false);
     } else if (tag == "Remove") {
         RemoveFromList(false);
     } else if (tag == "Load") {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <stdexcept>
 #include <string>
 
 #include "pump.h"
@@ -175,6 +176,21 @@ TEST(TrayIcon, TheRecordHoldsOwnerIconCallbackAndABoundedTip) {
     EXPECT_TRUE(icon.Shown());
     EXPECT_TRUE(icon.Delete());
     EXPECT_FALSE(icon.Delete());  // gone already
+}
+
+// The hourglass of a long step goes back as the scope found it, however the
+// step ends: a step inside another (a handler run during a yield) keeps the
+// outer one's hourglass, and a step that fails restores the pointer.
+TEST(Hourglass, AScopePutsThePointerBackAsItFoundIt) {
+    ASSERT_FALSE(rt::IsHourglass());
+    try {
+        rt::HourglassScope outer;
+        { rt::HourglassScope inner; }
+        EXPECT_TRUE(rt::IsHourglass());
+        throw std::runtime_error("a step failed");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_FALSE(rt::IsHourglass());
 }
 
 }  // namespace

@@ -23,6 +23,12 @@ int PpiY() {
 
 bool g_hourglass = false;
 
+void SetHourglass(bool on) {
+    g_hourglass = on;
+    // Take effect now, not only at the next mouse move.
+    SetCursor(LoadCursor(nullptr, on ? IDC_WAIT : IDC_ARROW));
+}
+
 }  // namespace
 
 double TwipsPerPixelX() { return double(kTwipsPerInch) / PpiX(); }
@@ -34,12 +40,10 @@ int PixelsToTwipsY(int pixels) { return int(std::lround(pixels * TwipsPerPixelY(
 int ScreenWidth() { return PixelsToTwipsX(GetSystemMetrics(SM_CXSCREEN)); }
 int ScreenHeight() { return PixelsToTwipsY(GetSystemMetrics(SM_CYSCREEN)); }
 
-void SetHourglass(bool on) {
-    g_hourglass = on;
-    // Take effect now, not only at the next mouse move.
-    SetCursor(LoadCursor(nullptr, on ? IDC_WAIT : IDC_ARROW));
-}
-
 bool IsHourglass() { return g_hourglass; }
+
+HourglassScope::HourglassScope() : before_(g_hourglass) { SetHourglass(true); }
+
+HourglassScope::~HourglassScope() { SetHourglass(before_); }
 
 }  // namespace rt

@@ -19,16 +19,21 @@ int ScreenHeight();
 
 // The program-wide mouse pointer: the hourglass over every window of the
 // program while a long operation runs, or the normal pointer.
-void SetHourglass(bool on);
 bool IsHourglass();
 
-// Shows the hourglass for one scope; restores the normal pointer at its end.
+// Shows the hourglass for one scope, however it is left (the only way to
+// show it, so no error path can leave it on); at its end the pointer is put
+// back as the scope found it, so a scope inside another (a handler run
+// during a yield of a long operation) keeps the hourglass on.
 class HourglassScope {
 public:
-    HourglassScope() { SetHourglass(true); }
-    ~HourglassScope() { SetHourglass(false); }
+    HourglassScope();
+    ~HourglassScope();
     HourglassScope(const HourglassScope&) = delete;
     HourglassScope& operator=(const HourglassScope&) = delete;
+
+private:
+    bool before_;
 };
 
 }  // namespace rt
