@@ -7,7 +7,11 @@
 #include <vector>
 
 #include "pump.h"
+#include "rt/buttons.h"
 #include "rt/screen.h"
+#include "rt/textbox.h"
+#include "rt/toolbar.h"
+#include "testkit/user_input.h"
 
 namespace {
 
@@ -262,6 +266,82 @@ TEST(FormState, HideKeepsTheFormLoadedAndTheStateReadsBack) {
     EXPECT_TRUE(IsIconic(f.hwnd()));
     f.SetWindowState(rt::WindowState::Normal);
     EXPECT_FALSE(IsIconic(f.hwnd()));
+}
+
+// A dialog whose button, toolbar, text box, Escape and close box each do
+// something the test can see.
+class RunForm : public rt::Form {
+public:
+    RunForm()
+        : rt::Form(rt::DialogDesign("Run", 3000, 2000, rt::Border::FixedSingle)),
+          tbMain({{"Go", "Go", "Go", nullptr, true}}) {
+        Place(btnGo, {60, 60, 1200, 400, "Go", 0});
+        Place(txtName, {60, 600, 1200, 300, "", 1});
+        Place(tbMain, {0, 1400, 3000, 600, "", 2});
+        btnGo.Click = [this] { ++clicks; };
+        tbMain.ButtonClick = [this](const rt::ToolButton&) { ++toolClicks; };
+    }
+    rt::CommandButton btnGo;
+    rt::TextBox txtName;
+    rt::Toolbar tbMain;
+    int clicks = 0, toolClicks = 0, escapes = 0, own = 0;
+    static constexpr UINT kOwnMessage = WM_APP + 8;
+
+protected:
+    void Form_KeyDown(int& keyCode, int) override {
+        if (keyCode == VK_ESCAPE) ++escapes;
+    }
+    bool Form_Message(UINT msg, WPARAM, LPARAM, LRESULT& result) override {
+        if (msg != kOwnMessage) return false;
+        ++own;
+        result = 0;
+        return true;
+    }
+};
+
+// While a run owns its window, whatever the user does to it is dropped;
+// the window's own messages still come, and once the run is over it takes
+// input again.
+TEST(FormRuns, AWindowTakesNoInputWhileARunOwnsIt) {
+    RunForm f;
+    f.Show();
+    ASSERT_TRUE(f.IsLoaded());
+    const auto userActs = [&] {
+        testkit::PostClick(f.btnGo.hwnd(), 10, 10);
+        ASSERT_TRUE(testkit::PostToolButtonClick(f.hwnd(), "Go"));
+        PostMessageA(f.txtName.hwnd(), WM_CHAR, 'x', 1);
+        testkit::PostKey(f.txtName.hwnd(), VK_ESCAPE);
+    };
+    // Comes after all the rest: once it has arrived, the rest has been dealt with.
+    const auto ownMessage = [&] { PostMessageA(f.hwnd(), RunForm::kOwnMessage, 0, 0); };
+    const auto userCloses = [&] {
+        PostMessageA(f.hwnd(), WM_SYSCOMMAND, SC_CLOSE, 0);
+        PostMessageA(f.hwnd(), WM_CLOSE, 0, 0);
+    };
+    {
+        rt::RunScope run(f);
+        {
+            rt::RunScope nested(f);
+        }
+        userActs();
+        userCloses();
+        ownMessage();
+        EXPECT_TRUE(rt_test::PumpUntil([&] { return f.own == 1; })) << "the window's own messages still arrive";
+        EXPECT_EQ(f.clicks, 0);
+        EXPECT_EQ(f.toolClicks, 0);
+        EXPECT_EQ(f.txtName.Text(), "");
+        EXPECT_EQ(f.escapes, 0);
+        ASSERT_TRUE(f.IsLoaded());
+    }
+    userActs();
+    ownMessage();
+    EXPECT_TRUE(rt_test::PumpUntil([&] { return f.own == 2; }));
+    EXPECT_EQ(f.clicks, 1);
+    EXPECT_EQ(f.toolClicks, 1);
+    EXPECT_EQ(f.txtName.Text(), "x");
+    EXPECT_EQ(f.escapes, 1);
+    userCloses();
+    EXPECT_TRUE(rt_test::PumpUntil([&] { return !f.IsLoaded(); }));
 }
 
 }  // namespace
