@@ -17,6 +17,19 @@ using namespace std::string_literals;
 
 namespace quarnel {
 
+namespace {
+
+constexpr DWORD kSettableAttributes =
+    FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_SYSTEM;
+
+// Setting the attributes failed, and the file does not already have them.
+bool AttributeStepFailed(const std::string& path, DWORD attributes) {
+    if (!rt::SetAttributes(path, attributes)) return false;
+    DWORD now = 0;
+    return !rt::FileAttributes(path, now) || (now & kSettableAttributes) != attributes;
+}
+
+}  // namespace
 
 frmSettings::frmSettings(frmQuarnel& listWindow)
     : rt::Form(rt::DialogDesign("Attribute Parameters", 3930, 4965, rt::Border::FixedSingle)),
@@ -89,25 +102,27 @@ DWORD frmSettings::AttributeByte() const {
 }
 
 // The chosen time step, tried twice with a yield after each try. Not trying
-// (no master, no valid date) is no failure; trying and writing no times at
-// all is one, so a file left with its old dates is counted.
+// (no master, no valid date) is no failure. Trying and writing no times is
+// one, unless the file already carries exactly the times asked for (such as
+// a file listed twice, made read-only by its first row): what counts is what
+// did not happen to the file.
 bool frmSettings::TimeStepFailed(const std::string& path) {
     SYSTEMTIME date{};
-    bool written = false;
     if (optDate[0].Value() && !strMasterFile.empty()) {
-        written = CopyFileTimes(strMasterFile, path);
+        bool written = CopyFileTimes(strMasterFile, path);
         rt::DoEvents();
         written = CopyFileTimes(strMasterFile, path) || written;
         rt::DoEvents();
-    } else if (optDate[1].Value() && rt::ToDate(txtDate.Text(), date)) {
-        written = SetFileTimes(date, path);
+        return !written && !HasMasterTimes(strMasterFile, path);
+    }
+    if (optDate[1].Value() && rt::ToDate(txtDate.Text(), date)) {
+        bool written = SetFileTimes(date, path);
         rt::DoEvents();
         written = SetFileTimes(date, path) || written;
         rt::DoEvents();
-    } else {
-        return false;
+        return !written && !HasDateTimes(date, path);
     }
-    return !written;
+    return false;
 }
 
 void frmSettings::ApplyAttributes(long& errorCount) {
@@ -121,7 +136,7 @@ void frmSettings::ApplyAttributes(long& errorCount) {
 
     for (const std::string& path : paths) {
         bool failed = TimeStepFailed(path);
-        if (chkDate.Value() == 0 && rt::SetAttributes(path, attributes)) failed = true;
+        if (chkDate.Value() == 0 && AttributeStepFailed(path, attributes)) failed = true;
         rt::DoEvents();
         if (failed) ++errorCount;
     }
