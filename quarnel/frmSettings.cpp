@@ -126,6 +126,8 @@ bool frmSettings::TimeStepFailed(const std::string& path) {
 }
 
 void frmSettings::ApplyAttributes(long& errorCount) {
+    // Cancel, Proceed, Escape and the close box wait for the run's end.
+    const rt::RunScope busy(*this);
     rt::HourglassScope hourglass;
     rt::DoEvents();
     const DWORD attributes = AttributeByte();

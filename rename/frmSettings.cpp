@@ -69,6 +69,8 @@ bool frmSettings::InputAccepted(RenameSettings& settings) {
 // The checks have read the prefix and the number; the rows and the folder
 // are read here, once, after the one yield.
 void frmSettings::RenameFiles(const RenameSettings& settings) {
+    // Cancel, Proceed, Escape and the close box wait for the run's end.
+    const rt::RunScope busy(*this);
     rt::HourglassScope hourglass;
     rt::DoEvents();
     std::vector<std::string> rows;

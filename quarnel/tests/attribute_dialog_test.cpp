@@ -6,10 +6,12 @@
 
 #include "quarnel_window_fixture.h"
 #include "rt/app.h"
+#include "rt/events.h"
 #include "rt/files.h"
 #include "rt/format.h"
 #include "rt/screen.h"
 #include "testkit/dialog_answerer.h"
+#include "testkit/user_input.h"
 
 using quarnel_test::Attributes;
 using quarnel_test::QuarnelWindowTest;
@@ -196,6 +198,46 @@ TEST_F(QuarnelWindowTest, LeavingTheDialogWithoutProceedingChangesNothing) {
         EXPECT_EQ(quarnel_test::ReadTimes(a), quarnel_test::kOldTimes);
         EXPECT_EQ(quarnel_test::ReadTimes(b), quarnel_test::kOldTimes);
     }
+}
+
+// While "Proceed !" runs, the dialog takes no input: "Cancel", a second
+// "Proceed !", Escape and the close box, pressed during the run's yields, do
+// nothing. The one run ends whole and is reported once, then the dialog goes.
+TEST_F(QuarnelWindowTest, NothingStopsOrRepeatsTheRunWhileItGoesOn) {
+    std::vector<std::string> files;
+    for (int i = 0; i < 12; ++i) files.push_back(ListFile("f" + std::to_string(i) + ".txt"));
+    int yields = 0;
+    struct StopWatching {
+        ~StopWatching() { rt::WatchYields(nullptr); }
+    } stopWatching;
+    testkit::DialogAnswerer answers;
+    answers.Expect(testkit::ClickToolButton("Proceed !", [&yields](HWND dialog) {
+        auto* d = dynamic_cast<quarnel::frmSettings*>(rt::Form::FromHwnd(dialog));
+        ASSERT_NE(d, nullptr);
+        d->chkHidden.SetValue(1);
+        d->txtDate.SetText("2024-01-15");
+        // The first row's time step is done, its attribute step not yet.
+        rt::WatchYields([&yields, d] {
+            if (++yields != 3) return;
+            ASSERT_TRUE(testkit::PostToolButtonClick(d->hwnd(), "Cancel"));
+            ASSERT_TRUE(testkit::PostToolButtonClick(d->hwnd(), "Proceed !"));
+            testkit::PostKey(d->txtDate.hwnd(), VK_ESCAPE);
+            PostMessageA(d->hwnd(), WM_CLOSE, 0, 0);
+        });
+    }));
+    answers.Expect(testkit::Press(IDOK));
+    window.tbMain.PressButton(kSetAttributes);
+
+    EXPECT_EQ(yields, 1 + 3 * 12) << "one run: a yield at its start and three for each row";
+    ASSERT_EQ(answers.Seen().size(), 2u);
+    EXPECT_EQ(answers.Seen()[1].text, "Set file attributes complete, Total errors = 0");
+    const ULONGLONG midnight = quarnel_test::Utc(2024, 1, 14, 23, 0, 0);
+    for (const std::string& f : files) {
+        EXPECT_EQ(Attributes(f) & FILE_ATTRIBUTE_HIDDEN, DWORD(FILE_ATTRIBUTE_HIDDEN)) << f;
+        EXPECT_EQ(quarnel_test::ReadTimes(f), (quarnel_test::StoredTimes{midnight, midnight})) << f;
+    }
+    EXPECT_EQ(window.lv1.Count(), 0);
+    EXPECT_TRUE(IsWindowEnabled(window.hwnd()));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "rt/events.h"
 #include "rt/screen.h"
 #include "testkit/dialog_answerer.h"
+#include "testkit/user_input.h"
 
 using rename_test::RenameWindowTest;
 
@@ -185,6 +186,40 @@ TEST_F(RenameWindowTest, ProceedChecksThePrefixAndTheNumberInOrder) {
         }
         EXPECT_EQ(window.lv1.Count(), 0);  // the run emptied the list
     }
+}
+
+// The run owns the dialog: a second "Proceed !", "Cancel", Escape and the
+// close box, pressed during its yield, do nothing; the files are renamed by
+// one run, and the dialog closes after it.
+TEST_F(RenameWindowTest, NothingStopsOrRepeatsTheRunWhileItGoesOn) {
+    for (const char* name : {"a.txt", "b.txt"}) folder.Write(name, name);
+    ShowFolder();
+    window.tbfile.PressButton("AddAll");
+    ASSERT_EQ(window.lv1.Count(), 2);
+    struct StopWatching {
+        ~StopWatching() { rt::WatchYields(nullptr); }
+    } stopWatching;
+    int yields = 0;
+    testkit::DialogAnswerer answers;
+    answers.Expect(testkit::ClickToolButton("Proceed !", [&yields](HWND h) {
+        auto* d = dynamic_cast<renamer::frmSettings*>(rt::Form::FromHwnd(h));
+        ASSERT_NE(d, nullptr);
+        d->txtPrefix.SetText("Pic");
+        rt::WatchYields([&yields, d] {
+            if (++yields != 1) return;
+            ASSERT_TRUE(testkit::PostToolButtonClick(d->hwnd(), "Proceed !"));
+            ASSERT_TRUE(testkit::PostToolButtonClick(d->hwnd(), "Cancel"));
+            testkit::PostKey(d->txtPrefix.hwnd(), VK_ESCAPE);
+            PostMessageA(d->hwnd(), WM_CLOSE, 0, 0);
+        });
+    }));
+    window.tbMain.PressButton("Rename");
+
+    EXPECT_EQ(yields, 1) << "one run, one yield";
+    EXPECT_EQ(answers.Seen().size(), 1u);
+    EXPECT_EQ(window.lv1.Count(), 0);
+    EXPECT_EQ(FilePane(), (std::vector<std::string>{"Pic01.txt", "Pic02.txt"}));
+    EXPECT_TRUE(IsWindowEnabled(window.hwnd()));
 }
 
 }  // namespace
