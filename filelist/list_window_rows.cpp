@@ -59,6 +59,8 @@ void ListWindow::LoadFromFile(std::string strFileName) {
                                                   "", "");
     }
     if (strFileName.empty()) return;
+    // Nothing the user does in the yield adds, removes or closes meanwhile.
+    const rt::RunScope busy(*this);
     rt::DoEvents();
     bool taken = false;
     rt::SetHourglass(true);
@@ -87,6 +89,8 @@ void ListWindow::SaveToFile(std::string strFileName) {
                                                   "Text File (*.txt)\0*.txt"s, "", "txt");
     }
     if (strFileName.empty()) return;
+    // Nothing the user does in the yield changes or closes the list before it is written.
+    const rt::RunScope busy(*this);
     rt::DoEvents();
     std::vector<std::string> lines;
     lines.reserve(static_cast<size_t>(lv1.Count()));
