@@ -9,6 +9,7 @@
 #include "lumatra/frmSlide.h"
 #include "lumatra/slide_show.h"
 #include "lumatra_window_fixture.h"
+#include "rt/events.h"
 #include "rt/screen.h"
 #include "show_script.h"
 #include "testkit/sample_pictures.h"
@@ -179,6 +180,31 @@ TEST_F(SlideTest, KeysAndMouseButtonsPauseSkipOrEnd) {
         if (c.outcome == Ends) steps.pop_back();
         EXPECT_TRUE(RunShow(show, std::move(steps)));
     }
+}
+
+// Closed by the platform (Alt+F4, the taskbar) while a step yields, the
+// show ends there: no picture comes after, and the list window takes input again.
+TEST_F(SlideTest, ClosedDuringAYieldTheShowEnds) {
+    const auto rows = List({{"a.bmp", Bmp(20, 10)}, {"b.bmp", Bmp(10, 20)}});
+    modCommand::intLoop = 1;
+    lumatra::frmSlide show(window.lv1);
+    bool closed = false;
+    std::string lastCaption;
+    struct StopWatching {
+        ~StopWatching() { rt::WatchYields(nullptr); }
+    } stopWatching;
+    EXPECT_TRUE(RunShow(show, {{Showing(show, rows[0]), [&] {
+                                    lumatra_test::AtDestroy(show.hwnd(), [&] { lastCaption = Caption(show); });
+                                    rt::WatchYields([&] {
+                                        if (closed) return;
+                                        closed = true;
+                                        PostMessageA(show.hwnd(), WM_CLOSE, 0, 0);
+                                    });
+                                    show.Timer1_Timer();
+                                }}}));
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(lastCaption, lumatra::SlideCaption(rows[0]));
+    EXPECT_TRUE(IsWindowEnabled(window.hwnd()));
 }
 
 // "p" pauses and resumes; a skip during a pause ends it, and the next
