@@ -1,6 +1,9 @@
 #include "testkit/user_input.h"
 
+#include <utility>
+
 #include "dialog_windows.h"
+#include "rt/events.h"
 
 namespace testkit {
 
@@ -25,5 +28,13 @@ void PostKey(HWND window, UINT virtualKey) {
     PostMessageA(window, WM_KEYDOWN, virtualKey, scan | 1);
     PostMessageA(window, WM_KEYUP, virtualKey, scan | 1 | (LPARAM(3) << 30));
 }
+
+AtYield::AtYield(int n, std::function<void()> act) : n_(n), act_(std::move(act)) {
+    rt::WatchYields([this] {
+        if (++yields_ == n_) act_();
+    });
+}
+
+AtYield::~AtYield() { rt::WatchYields(nullptr); }
 
 }  // namespace testkit

@@ -167,7 +167,7 @@ TEST_F(ListToolbarsTest, ClicksDuringAnAddingRunDoNothing) {
     struct Case {
         const char* run;
         std::function<void()> start;
-        unsigned long long yields;
+        int yields;
     } cases[] = {
         {"Add All", [&] { PressFile(kAddAll); }, 4},
         {"Add",
@@ -183,19 +183,12 @@ TEST_F(ListToolbarsTest, ClicksDuringAnAddingRunDoNothing) {
         PressMain(kRemoveAll);
         window->AddToList(listedBefore, true);
         window->tbMain.SetButtonEnabled(kRemoveAll, true);
-        bool clicked = false;
-        rt::WatchYields([&] {
-            if (clicked) return;
-            clicked = true;
+        const testkit::AtYield clicks(1, [&] {
             for (const char* button : {"Add All", "Remove All", "Load"})
                 EXPECT_TRUE(testkit::PostToolButtonClick(window->hwnd(), button)) << button;
         });
-        struct StopWatching {
-            ~StopWatching() { rt::WatchYields(nullptr); }
-        } stopWatching;
-        const unsigned long long before = rt::YieldCount();
         c.start();
-        EXPECT_EQ(rt::YieldCount() - before, c.yields);
+        EXPECT_EQ(clicks.Yields(), c.yields);
         EXPECT_EQ(window->lv1.Count(), 26);
         EXPECT_EQ(Rows().front(), listedBefore);
         EXPECT_EQ(window->lblFiles.Caption(), "26");

@@ -166,22 +166,13 @@ TEST_F(GlimtorTest, WhatAClickInAYieldAsksForStands) {
     Picture("large.bmp", 400, 300);
     const std::string sub = folder.MakeFolder("sub");
     testkit::WriteFileBytes(folder / "sub\\large.bmp", testkit::BmpBytes(testkit::BlockPattern(8, 8)));
-    struct StopWatching {
-        ~StopWatching() { rt::WatchYields(nullptr); }
-    } stopWatching;
-    // At the first yield from now on, the act.
-    const auto inTheYield = [](std::function<void()> act) {
-        rt::WatchYields([act, done = false]() mutable {
-            if (done) return;
-            done = true;
-            act();
-        });
-    };
     // Whatever a loaded machine left over from the yield runs too.
     const auto settled = [] { rt::DoEvents(); };
 
-    inTheYield([&] { testkit::PostListBoxClick(window->File1.hwnd(), IndexOf("large.bmp")); });
-    Click("small.bmp");
+    {
+        const testkit::AtYield click(1, [&] { testkit::PostListBoxClick(window->File1.hwnd(), IndexOf("large.bmp")); });
+        Click("small.bmp");
+    }
     settled();
     EXPECT_EQ(window->File1.ListIndex(), IndexOf("large.bmp"));
     EXPECT_EQ(window->lblPixSize.Caption(), "400 x 300 pixels");
@@ -193,7 +184,7 @@ TEST_F(GlimtorTest, WhatAClickInAYieldAsksForStands) {
     {
         testkit::DialogAnswerer answers;
         answers.Expect(testkit::Press(IDYES));
-        inTheYield([&] { EXPECT_TRUE(testkit::PostToolButtonClick(window->hwnd(), "Delete")); });
+        const testkit::AtYield click(1, [&] { EXPECT_TRUE(testkit::PostToolButtonClick(window->hwnd(), "Delete")); });
         Click("small.bmp");
         settled();
         EXPECT_EQ(answers.Seen().size(), 1u);
@@ -204,8 +195,10 @@ TEST_F(GlimtorTest, WhatAClickInAYieldAsksForStands) {
 
     Click("large.bmp");
     ASSERT_TRUE(Previewing());
-    inTheYield([&] { testkit::PostListBoxClick(window->File1.hwnd(), 0); });
-    GoTo(sub);
+    {
+        const testkit::AtYield click(1, [&] { testkit::PostListBoxClick(window->File1.hwnd(), 0); });
+        GoTo(sub);
+    }
     ExpectCleared();
     EXPECT_EQ(window->File1.ListIndex(), -1);
 }

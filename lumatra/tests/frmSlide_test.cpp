@@ -3,16 +3,17 @@
 #include <windows.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "lumatra/frmSlide.h"
 #include "lumatra/slide_show.h"
 #include "lumatra_window_fixture.h"
-#include "rt/events.h"
 #include "rt/screen.h"
 #include "show_script.h"
 #include "testkit/sample_pictures.h"
+#include "testkit/user_input.h"
 
 using lumatra_test::Click;
 using lumatra_test::LumatraWindowTest;
@@ -188,21 +189,15 @@ TEST_F(SlideTest, ClosedDuringAYieldTheShowEnds) {
     const auto rows = List({{"a.bmp", Bmp(20, 10)}, {"b.bmp", Bmp(10, 20)}});
     modCommand::intLoop = 1;
     lumatra::frmSlide show(window.lv1);
-    bool closed = false;
     std::string lastCaption;
-    struct StopWatching {
-        ~StopWatching() { rt::WatchYields(nullptr); }
-    } stopWatching;
+    std::optional<testkit::AtYield> closing;
     EXPECT_TRUE(RunShow(show, {{Showing(show, rows[0]), [&] {
                                     lumatra_test::AtDestroy(show.hwnd(), [&] { lastCaption = Caption(show); });
-                                    rt::WatchYields([&] {
-                                        if (closed) return;
-                                        closed = true;
-                                        PostMessageA(show.hwnd(), WM_CLOSE, 0, 0);
-                                    });
+                                    closing.emplace(1, [&] { PostMessageA(show.hwnd(), WM_CLOSE, 0, 0); });
                                     show.Timer1_Timer();
                                 }}}));
-    EXPECT_TRUE(closed);
+    ASSERT_TRUE(closing);
+    EXPECT_GE(closing->Yields(), 1);
     EXPECT_EQ(lastCaption, lumatra::SlideCaption(rows[0]));
     EXPECT_TRUE(IsWindowEnabled(window.hwnd()));
 }

@@ -97,7 +97,7 @@ TEST_F(AddRecurseTest, ClicksDuringARunDoNothing) {
     for (int i = 0; i < 5; ++i) folder.Write("sub\\g" + std::to_string(i) + ".txt");
     window.cmbFilter.SetText("*.txt;*.*");
 
-    unsigned long long start = rt::YieldCount();
+    const unsigned long long start = rt::YieldCount();
     window.tbfile.PressButton(kRecurseButton);
     const unsigned long long alone = rt::YieldCount() - start;
     const std::vector<std::string> rowsAlone = Rows();
@@ -105,19 +105,12 @@ TEST_F(AddRecurseTest, ClicksDuringARunDoNothing) {
     ASSERT_TRUE(window.tbMain.ButtonEnabled("RemoveAll"));
 
     // The same again over the listed files, which it passes over.
-    bool clicked = false;
-    rt::WatchYields([&] {
-        if (clicked) return;
-        clicked = true;
+    const testkit::AtYield clicks(1, [&] {
         EXPECT_TRUE(testkit::PostToolButtonClick(window.hwnd(), "Add Recurse"));
         EXPECT_TRUE(testkit::PostToolButtonClick(window.hwnd(), "Remove All"));
     });
-    struct StopWatching {
-        ~StopWatching() { rt::WatchYields(nullptr); }
-    } stopWatching;
-    start = rt::YieldCount();
     window.tbfile.PressButton(kRecurseButton);
-    EXPECT_EQ(rt::YieldCount() - start, alone);
+    EXPECT_EQ(static_cast<unsigned long long>(clicks.Yields()), alone);
     EXPECT_EQ(Rows(), rowsAlone);
 }
 

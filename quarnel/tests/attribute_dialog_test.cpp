@@ -1,12 +1,12 @@
 // The attribute dialog as the user meets it: its design, "Set Attributes" on
 // the list window, and every way of leaving it without proceeding.
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "quarnel_window_fixture.h"
 #include "rt/app.h"
-#include "rt/events.h"
 #include "rt/files.h"
 #include "rt/format.h"
 #include "rt/screen.h"
@@ -206,19 +206,15 @@ TEST_F(QuarnelWindowTest, LeavingTheDialogWithoutProceedingChangesNothing) {
 TEST_F(QuarnelWindowTest, NothingStopsOrRepeatsTheRunWhileItGoesOn) {
     std::vector<std::string> files;
     for (int i = 0; i < 12; ++i) files.push_back(ListFile("f" + std::to_string(i) + ".txt"));
-    int yields = 0;
-    struct StopWatching {
-        ~StopWatching() { rt::WatchYields(nullptr); }
-    } stopWatching;
+    std::optional<testkit::AtYield> userActs;
     testkit::DialogAnswerer answers;
-    answers.Expect(testkit::ClickToolButton("Proceed !", [&yields](HWND dialog) {
+    answers.Expect(testkit::ClickToolButton("Proceed !", [&userActs](HWND dialog) {
         auto* d = dynamic_cast<quarnel::frmSettings*>(rt::Form::FromHwnd(dialog));
         ASSERT_NE(d, nullptr);
         d->chkHidden.SetValue(1);
         d->txtDate.SetText("2024-01-15");
         // The first row's time step is done, its attribute step not yet.
-        rt::WatchYields([&yields, d] {
-            if (++yields != 3) return;
+        userActs.emplace(3, [d] {
             ASSERT_TRUE(testkit::PostToolButtonClick(d->hwnd(), "Cancel"));
             ASSERT_TRUE(testkit::PostToolButtonClick(d->hwnd(), "Proceed !"));
             testkit::PostKey(d->txtDate.hwnd(), VK_ESCAPE);
@@ -228,7 +224,8 @@ TEST_F(QuarnelWindowTest, NothingStopsOrRepeatsTheRunWhileItGoesOn) {
     answers.Expect(testkit::Press(IDOK));
     window.tbMain.PressButton(kSetAttributes);
 
-    EXPECT_EQ(yields, 1 + 3 * 12) << "one run: a yield at its start and three for each row";
+    ASSERT_TRUE(userActs);
+    EXPECT_EQ(userActs->Yields(), 1 + 3 * 12) << "one run: a yield at its start and three for each row";
     ASSERT_EQ(answers.Seen().size(), 2u);
     EXPECT_EQ(answers.Seen()[1].text, "Set file attributes complete, Total errors = 0");
     const ULONGLONG midnight = quarnel_test::Utc(2024, 1, 14, 23, 0, 0);

@@ -2,6 +2,7 @@
 // with their messages, as the user meets them.
 #include <windows.h>
 
+#include <optional>
 #include <string>
 
 #include "rename/frmSettings.h"
@@ -196,17 +197,13 @@ TEST_F(RenameWindowTest, NothingStopsOrRepeatsTheRunWhileItGoesOn) {
     ShowFolder();
     window.tbfile.PressButton("AddAll");
     ASSERT_EQ(window.lv1.Count(), 2);
-    struct StopWatching {
-        ~StopWatching() { rt::WatchYields(nullptr); }
-    } stopWatching;
-    int yields = 0;
+    std::optional<testkit::AtYield> userActs;
     testkit::DialogAnswerer answers;
-    answers.Expect(testkit::ClickToolButton("Proceed !", [&yields](HWND h) {
+    answers.Expect(testkit::ClickToolButton("Proceed !", [&userActs](HWND h) {
         auto* d = dynamic_cast<renamer::frmSettings*>(rt::Form::FromHwnd(h));
         ASSERT_NE(d, nullptr);
         d->txtPrefix.SetText("Pic");
-        rt::WatchYields([&yields, d] {
-            if (++yields != 1) return;
+        userActs.emplace(1, [d] {
             ASSERT_TRUE(testkit::PostToolButtonClick(d->hwnd(), "Proceed !"));
             ASSERT_TRUE(testkit::PostToolButtonClick(d->hwnd(), "Cancel"));
             testkit::PostKey(d->txtPrefix.hwnd(), VK_ESCAPE);
@@ -215,7 +212,8 @@ TEST_F(RenameWindowTest, NothingStopsOrRepeatsTheRunWhileItGoesOn) {
     }));
     window.tbMain.PressButton("Rename");
 
-    EXPECT_EQ(yields, 1) << "one run, one yield";
+    ASSERT_TRUE(userActs);
+    EXPECT_EQ(userActs->Yields(), 1) << "one run, one yield";
     EXPECT_EQ(answers.Seen().size(), 1u);
     EXPECT_EQ(window.lv1.Count(), 0);
     EXPECT_EQ(FilePane(), (std::vector<std::string>{"Pic01.txt", "Pic02.txt"}));

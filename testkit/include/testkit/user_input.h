@@ -4,6 +4,7 @@
 // program's own message loop (during a run, through the run's yields).
 #include <windows.h>
 
+#include <functional>
 #include <string>
 
 namespace testkit {
@@ -17,5 +18,23 @@ bool PostToolButtonClick(HWND window, const std::string& caption);
 void PostListBoxClick(HWND listBox, int index);
 // A key pressed and let go on the window.
 void PostKey(HWND window, UINT virtualKey);
+
+// Acts once, at the start of the nth yield (rt::DoEvents) after its making,
+// so that what the act posts arrives during that yield; counts the yields
+// while it lives. One at a time.
+class AtYield {
+public:
+    AtYield(int n, std::function<void()> act);
+    ~AtYield();
+    AtYield(const AtYield&) = delete;
+    AtYield& operator=(const AtYield&) = delete;
+
+    int Yields() const { return yields_; }
+
+private:
+    int n_;
+    std::function<void()> act_;
+    int yields_ = 0;
+};
 
 }  // namespace testkit
