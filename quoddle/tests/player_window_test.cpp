@@ -44,6 +44,11 @@ short Track() {
     return track;
 }
 
+std::string Position() {
+    short track = 0, minutes = 0, seconds = 0;
+    return GetPosition(track, minutes, seconds);
+}
+
 class PlayerWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -344,4 +349,12 @@ TEST_F(PlayerWindowTest, RewindAndFastForwardJumpTenSecondsAndLeaveTheDisplayToT
     EXPECT_EQ(player->lblTime.Caption(), shown);
     player->UpdateStatus();
     EXPECT_EQ(player->lblTime.Caption(), "00:05");
+
+    // Within ten seconds of either end of the disc, as far as it goes.
+    GoToPosition(1, 0, 3);
+    player->btnRewind_Click();
+    EXPECT_EQ(Position(), "01:00:00:00");
+    GoToPosition(4, 0, 1);
+    player->btnFastForward_Click();
+    EXPECT_EQ(Position(), "04:00:02:00");
 }

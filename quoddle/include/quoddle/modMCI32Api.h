@@ -31,7 +31,8 @@ std::string GetTrackLength(short track, bool shortForm);
 // where its parts read as numbers.
 std::string GetPosition(short& track, short& minutes, short& seconds);
 
-// Skips by milliseconds from the current position, unclamped.
+// Skips by milliseconds from the current position, back no further than the
+// disc's start and forward no further than its end.
 void SkipForward(short milliseconds);
 void SkipBack(short milliseconds);
 void GoToPosition(short track, short minutes, short seconds);
