@@ -118,6 +118,10 @@ bool IsMediaPresent() { return rt::UCase(Query("status cd media present")) == "T
 
 bool IsPlaying() { return rt::UCase(Query("status cd mode")) == "PLAYING"; }
 
+bool IsAudioTrack(short track) {
+    return rt::UCase(Query("status cd type track " + std::to_string(track))) == "AUDIO";
+}
+
 short GetNumTracks() {
     std::string reply = Query("status cd number of tracks wait");
     if (reply.empty()) reply = "00";

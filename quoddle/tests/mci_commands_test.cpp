@@ -98,6 +98,7 @@ TEST_F(MciCommandsTest, EachRoutineSendsItsCommandWithItsBuffer) {
         {[] { SeekTrack(7); }, "seek cd to 7", 0},
         {[] { IsMediaPresent(); }, "status cd media present", 30},
         {[] { IsPlaying(); }, "status cd mode", 30},
+        {[] { IsAudioTrack(1); }, "status cd type track 1", 30},
         {[] { GetNumTracks(); }, "status cd number of tracks wait", 30},
         {[] { GetCDLength(false); }, "status cd length wait", 30},
         {[] { GetTrackLength(12, true); }, "status cd length track 12", 30},
@@ -128,15 +129,19 @@ TEST_F(MciCommandsTest, EachRoutineSendsItsCommandWithItsBuffer) {
 TEST_F(MciCommandsTest, TruthRepliesAreCompared) {
     const struct {
         std::string reply;
-        bool mediaPresent, playing;
+        bool mediaPresent, playing, audio;
     } cases[] = {
-        {"true", true, false},    {"TRUE", true, false},       {"  true  ", true, false}, {"truex", false, false},
-        {"playing", false, true}, {"Playing\0xx"s, false, true}, {"paused", false, false},  {"", false, false},
+        {"true", true, false, false},      {"TRUE", true, false, false},         {"  true  ", true, false, false},
+        {"truex", false, false, false},    {"playing", false, true, false},      {"Playing\0xx"s, false, true, false},
+        {"paused", false, false, false},   {"", false, false, false},            {"audio", false, false, true},
+        {" AUDIO ", false, false, true},   {"other", false, false, false},       {"audiox", false, false, false},
     };
     for (const auto& c : cases) {
-        g_replies["status cd media present"] = g_replies["status cd mode"] = c.reply;
+        g_replies["status cd media present"] = g_replies["status cd mode"] = g_replies["status cd type track 1"] =
+            c.reply;
         EXPECT_EQ(IsMediaPresent(), c.mediaPresent) << c.reply;
         EXPECT_EQ(IsPlaying(), c.playing) << c.reply;
+        EXPECT_EQ(IsAudioTrack(1), c.audio) << c.reply;
     }
 }
 

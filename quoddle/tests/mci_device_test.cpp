@@ -107,6 +107,16 @@ TEST_F(MciDeviceTest, GoesToPositionsAndSkips) {
     EXPECT_EQ(Position(), "03:00:10:00");
 }
 
+TEST_F(MciDeviceTest, TellsAudioTracksFromDataTracks) {
+    EXPECT_TRUE(IsAudioTrack(1));
+    EXPECT_FALSE(IsAudioTrack(4));  // no such track: no answer
+    ASSERT_TRUE(disc_.Describe("10:00:00 data\n03:00:00\n"));
+    OpenDoor();
+    CloseDoor();
+    EXPECT_FALSE(IsAudioTrack(1));
+    EXPECT_TRUE(IsAudioTrack(2));
+}
+
 TEST_F(MciDeviceTest, TheDoorTakesTheDiscOut) {
     PlayCD();
     OpenDoor();

@@ -23,6 +23,8 @@ void PlayTrack(short track);
 
 bool IsMediaPresent();
 bool IsPlaying();
+// The device calls the track audio (rather than data); no answer is not audio.
+bool IsAudioTrack(short track);
 short GetNumTracks();
 // Lengths as mm:ss:ff, or mm:ss in short form.
 std::string GetCDLength(bool shortForm);
