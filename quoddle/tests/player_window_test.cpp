@@ -44,6 +44,17 @@ short Track() {
     return track;
 }
 
+short Seconds() {
+    short track = 0, minutes = 0, seconds = 0;
+    GetPosition(track, minutes, seconds);
+    return seconds;
+}
+
+std::string Position() {
+    short track = 0, minutes = 0, seconds = 0;
+    return GetPosition(track, minutes, seconds);
+}
+
 class PlayerWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -126,10 +137,11 @@ TEST_F(PlayerWindowTest, ShowsTheDiscWithEveryPlayListEntryOnAndFollowsDiscChang
     EXPECT_EQ(player->lstPlayList.ListCount(), 2);
     EXPECT_EQ(player->cmbTrackNum.ListCount(), 2);
 
-    Insert("10:00:00\n");
+    Insert("10:00:00 data\n");
     player->UpdateStatus();
     EXPECT_EQ(player->lblStatus.Caption(), "Status: No Audio");
     EXPECT_EQ(player->lstPlayList.ListCount(), 0);
+    EXPECT_FALSE(player->btnPlay.Enabled());
 
     // A description that does not read is an empty drive.
     Insert("03:xx:00\n");
@@ -215,6 +227,29 @@ TEST_F(PlayerWindowTest, ContinuousPlayStartsAgainAfterTheLastTrackOnlyWhenOn) {
     EXPECT_EQ(Track(), 4);
 }
 
+TEST_F(PlayerWindowTest, AOneTrackAudioDiscPlaysAndStartsAgainButNotAfterStop) {
+    Insert("00:02:00\n");
+    player->UpdateStatus();
+    EXPECT_EQ(player->lblStatus.Caption(), "Status: CD Ready");
+    EXPECT_EQ(player->lblNumTracks.Caption(), "Tracks: 1");
+    ASSERT_EQ(player->lstPlayList.ListCount(), 1);
+    EXPECT_EQ(player->lstPlayList.List(0), "1  [00:02]");
+
+    player->Timer1.SetEnabled(true);
+    player->btnPlay_Click();
+    EXPECT_EQ(player->lblPlay.Caption(), "Action: Playing");
+    EXPECT_TRUE(player->btnStop.Enabled());
+    // Continuous play: the track plays past its start, ends, and a poll plays it again.
+    ASSERT_TRUE(WaitFor([] { return Seconds() >= 1; }));
+    EXPECT_TRUE(WaitFor([] { return IsPlaying() && Seconds() == 0; }));
+
+    player->Timer1.SetEnabled(false);
+    player->btnStop_Click();
+    player->UpdateStatus();
+    EXPECT_FALSE(IsPlaying());
+    EXPECT_EQ(player->lblPlay.Caption(), "Action: Stopped");
+}
+
 TEST_F(PlayerWindowTest, TheSelectorSeeksWhileStoppedAndPlaysWhilePlaying) {
     player->cmbTrackNum.SetListIndex(2);
     EXPECT_EQ(Track(), 3);
@@ -247,7 +282,7 @@ TEST_F(PlayerWindowTest, MinimizedTheCaptionShowsTheStateAndRestoringPutsBackThe
     player->SetWindowState(rt::WindowState::Minimized);
     player->UpdateStatus();
     EXPECT_EQ(player->Caption(), rt::AppTitle() + " - [001] 00:00");
-    Insert("10:00:00\n");
+    Insert("10:00:00 data\n");
     player->UpdateStatus();
     EXPECT_EQ(player->Caption(), rt::AppTitle() + " - No Audio CD");
     Insert(nullptr);
@@ -344,4 +379,12 @@ TEST_F(PlayerWindowTest, RewindAndFastForwardJumpTenSecondsAndLeaveTheDisplayToT
     EXPECT_EQ(player->lblTime.Caption(), shown);
     player->UpdateStatus();
     EXPECT_EQ(player->lblTime.Caption(), "00:05");
+
+    // Within ten seconds of either end of the disc, as far as it goes.
+    GoToPosition(1, 0, 3);
+    player->btnRewind_Click();
+    EXPECT_EQ(Position(), "01:00:00:00");
+    GoToPosition(4, 0, 1);
+    player->btnFastForward_Click();
+    EXPECT_EQ(Position(), "04:00:02:00");
 }
