@@ -345,3 +345,21 @@ TEST_F(PlayerWindowTest, RewindAndFastForwardJumpTenSecondsAndLeaveTheDisplayToT
     player->UpdateStatus();
     EXPECT_EQ(player->lblTime.Caption(), "00:05");
 }
+
+// The transport pictures are their symbols alone, so that a disabled button
+// greys its symbol, not the whole square.
+TEST_F(PlayerWindowTest, TheTransportPicturesAreTheirSymbolsAlone) {
+    for (rt::CommandButton* b : {&player->btnPlay, &player->btnPause, &player->btnStop}) {
+        ICONINFO info{};
+        ASSERT_TRUE(GetIconInfo(b->Picture(), &info));
+        HDC dc = CreateCompatibleDC(nullptr);
+        HGDIOBJ old = SelectObject(dc, info.hbmMask);
+        EXPECT_EQ(GetPixel(dc, 0, 0), RGB(255, 255, 255)) << b->Caption();   // the corner: transparent
+        EXPECT_EQ(GetPixel(dc, 12, 16), RGB(0, 0, 0)) << b->Caption();       // inside the symbol: opaque
+        EXPECT_EQ(GetPixel(dc, 31, 16), RGB(255, 255, 255)) << b->Caption();  // right of it: transparent
+        SelectObject(dc, old);
+        DeleteDC(dc);
+        DeleteObject(info.hbmMask);
+        if (info.hbmColor) DeleteObject(info.hbmColor);
+    }
+}

@@ -127,6 +127,58 @@ TEST(Controls, ToolTipsChangeAtRunTime) {
     EXPECT_EQ(ToolTipText(f, f.lblSmall.hwnd()), "new");
 }
 
+void DrawRing(HDC dc, int size) { rt::DrawEllipse(dc, 0, 0, size, size, RGB(255, 255, 255), RGB(0, 0, 160)); }
+
+// What an icon shows on a ground of the given colour, drawn as a window's
+// caption draws it or as a disabled button greys it.
+COLORREF ShownAt(HICON icon, int size, COLORREF ground, bool disabled, int x, int y) {
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP bmp = CreateCompatibleBitmap(screen, size, size);
+    ReleaseDC(nullptr, screen);
+    HGDIOBJ old = SelectObject(dc, bmp);
+    HBRUSH brush = CreateSolidBrush(ground);
+    RECT r{0, 0, size, size};
+    FillRect(dc, &r, brush);
+    DeleteObject(brush);
+    if (disabled) {
+        DrawState(dc, nullptr, nullptr, reinterpret_cast<LPARAM>(icon), 0, 0, 0, size, size, DST_ICON | DSS_DISABLED);
+    } else {
+        DrawIconEx(dc, 0, 0, icon, size, size, 0, nullptr, DI_NORMAL);
+    }
+    const COLORREF c = GetPixel(dc, x, y);
+    SelectObject(dc, old);
+    DeleteObject(bmp);
+    DeleteDC(dc);
+    return c;
+}
+
+// An icon keeps the shape of its picture, white inside it included: the
+// ground shows at its corner, also when it is greyed as disabled.
+TEST(Controls, AnIconIsTransparentOutsideItsPicture) {
+    for (int size : {16, 32}) {
+        HICON icon = rt::IconFor(DrawRing, size);
+        ASSERT_NE(icon, nullptr);
+        ICONINFO info{};
+        ASSERT_TRUE(GetIconInfo(icon, &info));
+        HDC dc = CreateCompatibleDC(nullptr);
+        HGDIOBJ old = SelectObject(dc, info.hbmMask);
+        EXPECT_EQ(GetPixel(dc, 0, 0), RGB(255, 255, 255)) << size;  // the AND mask keeps the ground
+        EXPECT_EQ(GetPixel(dc, size / 2, size / 2), RGB(0, 0, 0)) << size;
+        SelectObject(dc, old);
+        DeleteDC(dc);
+        DeleteObject(info.hbmMask);
+        if (info.hbmColor) DeleteObject(info.hbmColor);
+
+        const COLORREF ground = RGB(200, 40, 40);
+        EXPECT_EQ(ShownAt(icon, size, ground, false, 0, 0), ground) << size;
+        EXPECT_EQ(ShownAt(icon, size, ground, false, size / 2, size / 2), RGB(255, 255, 255)) << size;
+        const COLORREF face = GetSysColor(COLOR_BTNFACE);
+        EXPECT_EQ(ShownAt(icon, size, face, true, 0, 0), face) << size;
+        EXPECT_NE(ShownAt(icon, size, face, true, size / 2, 1), face) << size;  // the greyed ring
+    }
+}
+
 TEST(Controls, AButtonWithAPictureShowsPictureAndCaption) {
     ControlForm f;
     f.Show();
