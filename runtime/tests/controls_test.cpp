@@ -127,6 +127,58 @@ TEST(Controls, ToolTipsChangeAtRunTime) {
     EXPECT_EQ(ToolTipText(f, f.lblSmall.hwnd()), "new");
 }
 
+// A window with labels over its background, as the about box and the list
+// window have them.
+class LabelForm : public rt::Form {
+public:
+    LabelForm() : rt::Form(ControlForm::Design()), lblThrough({.mouseThrough = true}) {
+        Place(lblTitle, {120, 120, 1500, 300, "Title", -1, "Product Title"});
+        Place(lblThrough, {120, 600, 1500, 300, "over a picture"});
+        Place(fraSep, {0, 1000, 3000, 75});
+    }
+    rt::Label lblTitle;
+    rt::Label lblThrough;
+    rt::Frame fraSep;
+};
+
+POINT CentreOnScreen(HWND h) {
+    RECT r;
+    GetWindowRect(h, &r);
+    return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+// Labels and separator lines take the mouse (their clicks are not the
+// window's background's); a label made to let it through does not.
+TEST(Controls, LabelsTakeTheMouseUnlessMadeToLetItThrough) {
+    LabelForm f;
+    f.Show();
+    const struct {
+        const rt::Control& control;
+        LRESULT hit;
+    } cases[] = {{f.lblTitle, HTCLIENT}, {f.fraSep, HTCLIENT}, {f.lblThrough, HTTRANSPARENT}};
+    for (const auto& c : cases) {
+        const POINT p = CentreOnScreen(c.control.hwnd());
+        EXPECT_EQ(SendMessageA(c.control.hwnd(), WM_NCHITTEST, 0, MAKELPARAM(p.x, p.y)), c.hit) << c.control.Caption();
+    }
+}
+
+// With the mouse resting on a label, its tooltip shows.
+TEST(Controls, ALabelsToolTipShowsUnderTheMouse) {
+    LabelForm f;
+    f.Show();
+    SetWindowPos(f.hwnd(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    const POINT p = CentreOnScreen(f.lblTitle.hwnd());
+    SetCursorPos(p.x, p.y);
+    HWND tip = f.ToolTipWindow();
+    EXPECT_TRUE(rt_test::PumpUntil([&] { return IsWindowVisible(tip) != FALSE; }, 5000));
+    TOOLINFOA ti{};
+    ti.cbSize = TTTOOLINFOA_V1_SIZE;
+    ASSERT_TRUE(SendMessageA(tip, TTM_GETCURRENTTOOLA, 0, reinterpret_cast<LPARAM>(&ti)));
+    EXPECT_EQ(ti.uId, reinterpret_cast<UINT_PTR>(f.lblTitle.hwnd()));
+    EXPECT_EQ(ToolTipText(f, f.lblTitle.hwnd()), "Product Title");
+    SetCursorPos(0, 0);
+}
+
 void DrawRing(HDC dc, int size) { rt::DrawEllipse(dc, 0, 0, size, size, RGB(255, 255, 255), RGB(0, 0, 160)); }
 
 // What an icon shows on a ground of the given colour, drawn as a window's
