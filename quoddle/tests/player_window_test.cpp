@@ -388,3 +388,50 @@ TEST_F(PlayerWindowTest, RewindAndFastForwardJumpTenSecondsAndLeaveTheDisplayToT
     player->btnFastForward_Click();
     EXPECT_EQ(Position(), "04:00:02:00");
 }
+
+// A stored colour is applied when it is a swatch's; any other leaves the
+// display in its design colour, green, which reads on the black display.
+TEST_F(PlayerWindowTest, TheDisplayShowsASwatchColourOrItsGreenDesign) {
+    const struct {
+        long stored;
+        COLORREF shown;
+    } cases[] = {{12345, RGB(0, 255, 0)}, {255, RGB(255, 0, 0)}, {65280, RGB(0, 255, 0)}};
+    for (const auto& c : cases) {
+        player->Unload();
+        lngColorCode = c.stored;
+        Open();
+        EXPECT_EQ(lngColorCode, c.stored);
+        for (const rt::Label* l : {&player->lblStatus, &player->lblPlay, &player->lblCDLength, &player->lblNumTracks,
+                                   &player->lblTrackLength, &player->lblTrack, &player->lblTime})
+            EXPECT_EQ(l->ForeColor(), c.shown) << c.stored;
+        // What the window shows: the text in that colour.
+        HWND label = player->lblStatus.hwnd();
+        RedrawWindow(label, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        HDC dc = GetDC(label);
+        RECT r;
+        GetClientRect(label, &r);
+        bool seen = false;
+        for (int y = 0; y < r.bottom && !seen; ++y)
+            for (int x = 0; x < r.right && !seen; ++x) seen = GetPixel(dc, x, y) == c.shown;
+        ReleaseDC(label, dc);
+        EXPECT_TRUE(seen) << c.stored;
+    }
+}
+
+// The transport pictures are their symbols alone, so that a disabled button
+// greys its symbol, not the whole square.
+TEST_F(PlayerWindowTest, TheTransportPicturesAreTheirSymbolsAlone) {
+    for (rt::CommandButton* b : {&player->btnPlay, &player->btnPause, &player->btnStop}) {
+        ICONINFO info{};
+        ASSERT_TRUE(GetIconInfo(b->Picture(), &info));
+        HDC dc = CreateCompatibleDC(nullptr);
+        HGDIOBJ old = SelectObject(dc, info.hbmMask);
+        EXPECT_EQ(GetPixel(dc, 0, 0), RGB(255, 255, 255)) << b->Caption();   // the corner: transparent
+        EXPECT_EQ(GetPixel(dc, 12, 16), RGB(0, 0, 0)) << b->Caption();       // inside the symbol: opaque
+        EXPECT_EQ(GetPixel(dc, 31, 16), RGB(255, 255, 255)) << b->Caption();  // right of it: transparent
+        SelectObject(dc, old);
+        DeleteDC(dc);
+        DeleteObject(info.hbmMask);
+        if (info.hbmColor) DeleteObject(info.hbmColor);
+    }
+}
