@@ -38,25 +38,9 @@ RECT RectInParent(HWND w) {
 testkit::Pixels Painted(HWND w) {
     RECT client;
     GetClientRect(w, &client);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = client.right;
-    info.bmiHeader.biHeight = -client.bottom;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    void* bits = nullptr;
-    HDC dc = CreateCompatibleDC(nullptr);
-    HBITMAP dib = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = SelectObject(dc, dib);
-    SendMessageA(w, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
-    GdiFlush();
-    testkit::Pixels p{client.right, client.bottom, {}};
-    const auto* px = static_cast<const uint32_t*>(bits);
-    for (int i = 0; i < p.width * p.height; ++i) p.rgb.push_back(px[i] & 0xffffff);
-    SelectObject(dc, old);
-    DeleteObject(dib);
-    DeleteDC(dc);
-    return p;
+    return testkit::Drawn(client.right, client.bottom, [&](HDC dc) {
+        SendMessageA(w, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+    });
 }
 
 class ImageTest : public ::testing::Test {
