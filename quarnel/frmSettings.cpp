@@ -127,7 +127,7 @@ bool frmSettings::TimeStepFailed(const std::string& path) {
 }
 
 void frmSettings::ApplyAttributes(long& errorCount) {
-    // Cancel, Proceed, Escape and the close box wait for the run's end.
+    // Cancel, Proceed, Escape and the close box do nothing while the run lasts.
     const rt::RunScope busy(*this);
     rt::HourglassScope hourglass;
     rt::DoEvents();

@@ -70,7 +70,7 @@ bool frmSettings::InputAccepted(RenameSettings& settings) {
 // The checks have read the prefix and the number; the rows and the folder
 // are read here, once, after the one yield.
 void frmSettings::RenameFiles(const RenameSettings& settings) {
-    // Cancel, Proceed, Escape and the close box wait for the run's end.
+    // Cancel, Proceed, Escape and the close box do nothing while the run lasts.
     const rt::RunScope busy(*this);
     rt::HourglassScope hourglass;
     rt::DoEvents();
