@@ -11,6 +11,7 @@
 
 #include "picture_header.h"
 #include "rt/files.h"
+#include "rt/handles.h"
 #include "rt/screen.h"
 #include "saved_dc.h"
 
@@ -30,11 +31,6 @@ void EnsureCom() {
     done = SUCCEEDED(hr) || hr == RPC_E_CHANGED_MODE;
 }
 
-struct HandleCloser {
-    void operator()(HANDLE h) const { CloseHandle(h); }
-};
-using FileHandle = std::unique_ptr<void, HandleCloser>;
-
 struct StreamReleaser {
     void operator()(IStream* s) const { s->Release(); }
 };
@@ -46,10 +42,7 @@ std::unique_ptr<IStream, StreamReleaser> ReadFileStream(const std::string& path,
     if (!NameablePath(path)) return nullptr;
     FileHandle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (file.get() == INVALID_HANDLE_VALUE) {
-        file.release();
-        return nullptr;
-    }
+    if (!file) return nullptr;
     LARGE_INTEGER length{};
     // The loader takes a 32-bit length; bigger files are no pictures it reads.
     if (!GetFileSizeEx(file.get(), &length) || length.QuadPart <= 0 || length.QuadPart > 0x7fffffff) return nullptr;
@@ -191,6 +184,23 @@ struct Bytes {
     DWORD size;
 };
 
+// Whether a file may be replaced: it opens for writing (not read-only, not
+// locked), or there is none. The open's error stays the last error.
+bool WritableOrMissing(const std::string& path) {
+    FileHandle target(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+    return target || GetLastError() == ERROR_FILE_NOT_FOUND;
+}
+
+// Writes the parts into a file made anew; on failure, error is the failing
+// call's code, read before the file closes.
+bool WriteNewFile(const char* path, std::initializer_list<Bytes> parts, DWORD& error) {
+    FileHandle file(CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    bool ok = file.valid();
+    for (const Bytes& part : parts) ok = ok && WriteAll(file.get(), part.data, part.size);
+    error = ok ? 0 : GetLastError();
+    return ok;
+}
+
 // Writes beside the target and then puts the new file in its place, so a
 // write that fails part-way (a full disk) leaves an existing target whole. A
 // target that cannot be written (read-only, locked) is refused first.
@@ -199,21 +209,13 @@ bool WriteReplacing(const std::string& path, std::initializer_list<Bytes> parts)
         SetLastError(e.number);
         return false;
     }
-    HANDLE target = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (target != INVALID_HANDLE_VALUE) {
-        CloseHandle(target);
-    } else if (GetLastError() != ERROR_FILE_NOT_FOUND) {
-        return false;
-    }
+    if (!WritableOrMissing(path)) return false;
     const size_t slash = path.find_last_of("\\/");
     const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
     char temporary[MAX_PATH];
     if (!GetTempFileNameA(folder.c_str(), "bmp", 0, temporary)) return false;
-    HANDLE file = CreateFileA(temporary, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    bool ok = file != INVALID_HANDLE_VALUE;
-    for (const Bytes& part : parts) ok = ok && WriteAll(file, part.data, part.size);
-    DWORD error = ok ? 0 : GetLastError();
-    if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
+    DWORD error = 0;
+    bool ok = WriteNewFile(temporary, parts, error);
     if (ok && !MoveFileExA(temporary, path.c_str(), MOVEFILE_REPLACE_EXISTING)) {
         ok = false;
         error = GetLastError();
