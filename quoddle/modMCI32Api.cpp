@@ -146,6 +146,12 @@ std::string GetPosition(short& track, short& minutes, short& seconds) {
     return reply;
 }
 
+short CurrentTrack() {
+    short track = 0, minutes = 0, seconds = 0;
+    GetPosition(track, minutes, seconds);
+    return track;
+}
+
 void SkipForward(short milliseconds) { SkipBy(milliseconds); }
 
 void SkipBack(short milliseconds) { SkipBy(-static_cast<long long>(milliseconds)); }

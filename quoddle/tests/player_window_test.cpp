@@ -38,12 +38,6 @@ bool WaitFor(const std::function<bool()>& condition, DWORD timeoutMs = 10000) {
     return true;
 }
 
-short Track() {
-    short track = 0, minutes = 0, seconds = 0;
-    GetPosition(track, minutes, seconds);
-    return track;
-}
-
 short Seconds() {
     short track = 0, minutes = 0, seconds = 0;
     GetPosition(track, minutes, seconds);
@@ -165,7 +159,7 @@ TEST_F(PlayerWindowTest, PlayPauseAndStopMoveTheDiscTheCaptionsAndTheFocus) {
 
     // Stop keeps the paused caption until the disc plays again.
     player->btnStop_Click();
-    EXPECT_EQ(Track(), 1);
+    EXPECT_EQ(CurrentTrack(), 1);
     EXPECT_EQ(player->lblPlay.Caption(), "Action: Paused");
     player->btnPlay_Click();
     player->btnStop_Click();
@@ -176,13 +170,13 @@ TEST_F(PlayerWindowTest, OnePollSkipsEveryUnselectedTrackAndAllUnselectedEndsAtT
     SelectEntries({true, false, false, true});
     PlayTrack(2);
     player->UpdateStatus();
-    EXPECT_EQ(Track(), 4);
+    EXPECT_EQ(CurrentTrack(), 4);
     EXPECT_EQ(player->lblTrack.Caption(), "[004]");
 
     SelectEntries({false, false, false, false});
     PlayTrack(3);
     player->UpdateStatus();
-    EXPECT_EQ(Track(), 1);
+    EXPECT_EQ(CurrentTrack(), 1);
     EXPECT_TRUE(IsPlaying());
     EXPECT_TRUE(player->lstPlayList.Selected(0));
 }
@@ -190,16 +184,16 @@ TEST_F(PlayerWindowTest, OnePollSkipsEveryUnselectedTrackAndAllUnselectedEndsAtT
 TEST_F(PlayerWindowTest, NextAndPreviousWalkThePlayList) {
     PlayTrack(4);
     player->btnNextTrack_Click();
-    EXPECT_EQ(Track(), 1);
+    EXPECT_EQ(CurrentTrack(), 1);
     EXPECT_TRUE(IsPlaying());
 
     player->btnPreviousTrack_Click();
-    EXPECT_EQ(Track(), 1);
+    EXPECT_EQ(CurrentTrack(), 1);
 
     SelectEntries({true, false, false, true});
     PlayTrack(4);
     player->btnPreviousTrack_Click();
-    EXPECT_EQ(Track(), 1);
+    EXPECT_EQ(CurrentTrack(), 1);
 
     // None selected before the current track: it plays again from its start.
     SelectEntries({false, false, true, true});
@@ -216,7 +210,7 @@ TEST_F(PlayerWindowTest, NextAndPreviousWalkThePlayList) {
 TEST_F(PlayerWindowTest, ContinuousPlayStartsAgainAfterTheLastTrackOnlyWhenOn) {
     player->Timer1.SetEnabled(true);
     PlayTrack(4);
-    EXPECT_TRUE(WaitFor([] { return IsPlaying() && Track() == 1; }));
+    EXPECT_TRUE(WaitFor([] { return IsPlaying() && CurrentTrack() == 1; }));
 
     player->chkContinuousPlay.SetValue(0);
     EXPECT_EQ(intContinuousPlay, 0);
@@ -224,7 +218,7 @@ TEST_F(PlayerWindowTest, ContinuousPlayStartsAgainAfterTheLastTrackOnlyWhenOn) {
     ASSERT_TRUE(WaitFor([] { return !IsPlaying(); }));
     player->UpdateStatus();
     EXPECT_FALSE(IsPlaying());
-    EXPECT_EQ(Track(), 4);
+    EXPECT_EQ(CurrentTrack(), 4);
 }
 
 TEST_F(PlayerWindowTest, AOneTrackAudioDiscPlaysAndStartsAgainButNotAfterStop) {
@@ -252,12 +246,12 @@ TEST_F(PlayerWindowTest, AOneTrackAudioDiscPlaysAndStartsAgainButNotAfterStop) {
 
 TEST_F(PlayerWindowTest, TheSelectorSeeksWhileStoppedAndPlaysWhilePlaying) {
     player->cmbTrackNum.SetListIndex(2);
-    EXPECT_EQ(Track(), 3);
+    EXPECT_EQ(CurrentTrack(), 3);
     EXPECT_FALSE(IsPlaying());
 
     player->btnPlay_Click();
     player->cmbTrackNum.SetListIndex(1);
-    EXPECT_EQ(Track(), 2);
+    EXPECT_EQ(CurrentTrack(), 2);
     EXPECT_TRUE(IsPlaying());
 
     // The rebuild's "1" does not move the disc.
@@ -265,7 +259,7 @@ TEST_F(PlayerWindowTest, TheSelectorSeeksWhileStoppedAndPlaysWhilePlaying) {
     GoToPosition(2, 0, 10);
     player->UpdateStatus();
     EXPECT_EQ(player->cmbTrackNum.Text(), "1");
-    EXPECT_EQ(Track(), 2);
+    EXPECT_EQ(CurrentTrack(), 2);
 }
 
 TEST_F(PlayerWindowTest, CloseCDDoesNothingWhilePlaying) {

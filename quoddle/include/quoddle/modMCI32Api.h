@@ -32,6 +32,8 @@ std::string GetTrackLength(short track, bool shortForm);
 // The position as tt:mm:ss:ff; track, minutes and seconds are set from it
 // where its parts read as numbers.
 std::string GetPosition(short& track, short& minutes, short& seconds);
+// The track of the position; 0 when the device does not answer.
+short CurrentTrack();
 
 // Skips by milliseconds from the current position, back no further than the
 // disc's start and forward no further than its end.
