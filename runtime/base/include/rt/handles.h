@@ -47,31 +47,30 @@ private:
     Type h_ = Traits::Invalid();
 };
 
-// CreateFile's handles: INVALID_HANDLE_VALUE when the open failed.
-struct FileHandleTraits {
+// What holds nothing: INVALID_HANDLE_VALUE for files and listings, null for
+// the rest.
+struct InvalidIfNone {
     using Type = HANDLE;
     static Type Invalid() { return INVALID_HANDLE_VALUE; }
-    static void Close(Type h) { CloseHandle(h); }
+};
+template <class T>
+struct NullIfNone {
+    using Type = T;
+    static Type Invalid() { return nullptr; }
 };
 
-// FindFirstFile's listings.
-struct FindHandleTraits {
-    using Type = HANDLE;
-    static Type Invalid() { return INVALID_HANDLE_VALUE; }
+struct FileHandleTraits : InvalidIfNone {
+    static void Close(Type h) { CloseHandle(h); }
+};
+struct FindHandleTraits : InvalidIfNone {
     static void Close(Type h) { FindClose(h); }
 };
-
-// Processes, threads, mutexes and the like: null when there is none.
-struct KernelHandleTraits {
-    using Type = HANDLE;
-    static Type Invalid() { return nullptr; }
+// Processes, threads, mutexes and the like.
+struct KernelHandleTraits : NullIfNone<HANDLE> {
     static void Close(Type h) { CloseHandle(h); }
 };
-
 // Keys opened, created or connected to.
-struct RegistryKeyTraits {
-    using Type = HKEY;
-    static Type Invalid() { return nullptr; }
+struct RegistryKeyTraits : NullIfNone<HKEY> {
     static void Close(Type h) { RegCloseKey(h); }
 };
 
