@@ -1,5 +1,7 @@
 #include "quoddle/player_pictures.h"
 
+#include "rt/canvas.h"
+
 namespace quoddle {
 namespace {
 
@@ -43,18 +45,11 @@ void DrawDisc(HDC dc, int size) {
 }
 
 HBITMAP MakeArrowPicture(bool up, int size) {
-    HDC screen = GetDC(nullptr);
-    HDC dc = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateCompatibleBitmap(screen, size, size);
-    ReleaseDC(nullptr, screen);
-    if (dc && bitmap) {
-        HGDIOBJ old = SelectObject(dc, bitmap);
-        Face(dc, size);
-        Arrow(dc, size, up);
-        SelectObject(dc, old);
-    }
-    if (dc) DeleteDC(dc);
-    return bitmap;
+    rt::Canvas canvas(nullptr, size, size);
+    if (!canvas) return nullptr;
+    Face(canvas.dc(), size);
+    Arrow(canvas.dc(), size, up);
+    return canvas.Take();
 }
 
 }  // namespace quoddle

@@ -1,6 +1,7 @@
 #include <windows.h>
 
 #include "quoddle/modWin32Api.h"
+#include "rt/handles.h"
 
 namespace modWin32Api {
 
@@ -15,9 +16,8 @@ bool StartProcess(const std::string& commandLine, const ProcessStart& how) {
     if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, how.inheritHandles ? TRUE : FALSE,
                         NORMAL_PRIORITY_CLASS, nullptr, nullptr, &startup, &process))
         return false;
-    if (how.waitForEnd) WaitForSingleObject(process.hProcess, INFINITE);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
+    const rt::KernelHandle thread(process.hThread), started(process.hProcess);
+    if (how.waitForEnd) WaitForSingleObject(started.get(), INFINITE);
     return true;
 }
 

@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include "rt/handles.h"
+
 namespace vcd {
 namespace {
 
@@ -57,18 +59,14 @@ bool ReadTrack(const std::string& line, Track& track) {
 }
 
 bool ReadFileText(const std::string& path, std::string& text) {
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
-    const DWORD size = GetFileSize(file, nullptr);
-    bool ok = size != INVALID_FILE_SIZE && size <= kMaxFileSize;
-    if (ok) {
-        text.assign(size, '\0');
-        DWORD read = 0;
-        ok = size == 0 || (ReadFile(file, text.data(), size, &read, nullptr) && read == size);
-    }
-    CloseHandle(file);
-    return ok;
+    rt::FileHandle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) return false;
+    const DWORD size = GetFileSize(file.get(), nullptr);
+    if (size == INVALID_FILE_SIZE || size > kMaxFileSize) return false;
+    text.assign(size, '\0');
+    DWORD read = 0;
+    return size == 0 || (ReadFile(file.get(), text.data(), size, &read, nullptr) && read == size);
 }
 
 std::string EnvironmentDiscFile() {
@@ -78,13 +76,13 @@ std::string EnvironmentDiscFile() {
 }
 
 std::string RegistryDiscFile() {
-    HKEY key = nullptr;
-    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kRegistryKey, 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) return "";
+    rt::RegistryKey key;
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kRegistryKey, 0, KEY_QUERY_VALUE, key.out()) != ERROR_SUCCESS) return "";
     char path[MAX_PATH] = {};
     DWORD size = sizeof path - 1;
     DWORD type = 0;
-    const LONG rc = RegQueryValueExA(key, kRegistryValue, nullptr, &type, reinterpret_cast<BYTE*>(path), &size);
-    RegCloseKey(key);
+    const LONG rc =
+        RegQueryValueExA(key.get(), kRegistryValue, nullptr, &type, reinterpret_cast<BYTE*>(path), &size);
     return rc == ERROR_SUCCESS && type == REG_SZ ? std::string(path) : std::string();
 }
 

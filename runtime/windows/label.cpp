@@ -1,5 +1,6 @@
 #include "rt/label.h"
 
+#include "rt/canvas.h"
 #include "rt/parent_background.h"
 #include "rt/screen.h"
 
@@ -18,28 +19,19 @@ HWND NoTabStop(HWND hwnd) {
 class Offscreen {
 public:
     Offscreen(HDC target, const RECT& client)
-        : target_(target), width_(client.right), height_(client.bottom), dc_(CreateCompatibleDC(target)),
-          bitmap_(dc_ ? CreateCompatibleBitmap(target, width_, height_) : nullptr),
-          old_(bitmap_ ? SelectObject(dc_, bitmap_) : nullptr) {}
+        : target_(target), width_(client.right), height_(client.bottom), canvas_(target, width_, height_) {}
     ~Offscreen() {
-        if (bitmap_) {
-            BitBlt(target_, 0, 0, width_, height_, dc_, 0, 0, SRCCOPY);
-            SelectObject(dc_, old_);
-            DeleteObject(bitmap_);
-        }
-        if (dc_) DeleteDC(dc_);
+        if (canvas_) BitBlt(target_, 0, 0, width_, height_, canvas_.dc(), 0, 0, SRCCOPY);
     }
     Offscreen(const Offscreen&) = delete;
     Offscreen& operator=(const Offscreen&) = delete;
 
-    HDC dc() const { return bitmap_ ? dc_ : target_; }
+    HDC dc() const { return canvas_ ? canvas_.dc() : target_; }
 
 private:
     HDC target_;
     int width_, height_;
-    HDC dc_;
-    HBITMAP bitmap_;
-    HGDIOBJ old_;
+    Canvas canvas_;
 };
 
 }  // namespace

@@ -6,11 +6,12 @@
 #include <memory>
 #include <numeric>
 #include <optional>
-#include <type_traits>
 #include <vector>
 
 #include "picture_header.h"
+#include "rt/canvas.h"
 #include "rt/files.h"
+#include "rt/handles.h"
 #include "rt/screen.h"
 #include "saved_dc.h"
 
@@ -30,11 +31,6 @@ void EnsureCom() {
     done = SUCCEEDED(hr) || hr == RPC_E_CHANGED_MODE;
 }
 
-struct HandleCloser {
-    void operator()(HANDLE h) const { CloseHandle(h); }
-};
-using FileHandle = std::unique_ptr<void, HandleCloser>;
-
 struct StreamReleaser {
     void operator()(IStream* s) const { s->Release(); }
 };
@@ -46,10 +42,7 @@ std::unique_ptr<IStream, StreamReleaser> ReadFileStream(const std::string& path,
     if (!NameablePath(path)) return nullptr;
     FileHandle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (file.get() == INVALID_HANDLE_VALUE) {
-        file.release();
-        return nullptr;
-    }
+    if (!file) return nullptr;
     LARGE_INTEGER length{};
     // The loader takes a 32-bit length; bigger files are no pictures it reads.
     if (!GetFileSizeEx(file.get(), &length) || length.QuadPart <= 0 || length.QuadPart > 0x7fffffff) return nullptr;
@@ -112,31 +105,6 @@ PixelSpan SourceSpan(LONG own, LONG length, LONG from, LONG to) {
     return {static_cast<LONG>(std::max<long long>(first, 0)), static_cast<LONG>(std::min<long long>(last, own))};
 }
 
-// A memory dc with a bitmap selected into it, for one drawing.
-class BitmapDC {
-public:
-    BitmapDC(HDC like, HBITMAP bitmap)
-        : dc_(CreateCompatibleDC(like)), old_(dc_ && bitmap ? SelectObject(dc_, bitmap) : nullptr) {}
-    ~BitmapDC() {
-        if (old_) SelectObject(dc_, old_);
-        if (dc_) DeleteDC(dc_);
-    }
-    BitmapDC(const BitmapDC&) = delete;
-    BitmapDC& operator=(const BitmapDC&) = delete;
-
-    // False when the bitmap could not be selected (none, or in another dc).
-    explicit operator bool() const { return old_ != nullptr; }
-    HDC dc() const { return dc_; }
-
-private:
-    HDC dc_;
-    HGDIOBJ old_;
-};
-
-struct BitmapDeleter {
-    void operator()(HBITMAP bitmap) const { DeleteObject(bitmap); }
-};
-
 // Scaled parts that would need a larger canvas (64 MB at 32 bits) are left
 // to the loader's own drawing.
 constexpr long long kMostCanvasPixels = 1ll << 24;
@@ -168,8 +136,7 @@ bool CopyBitmapPart(HDC dc, HBITMAP bitmap, SIZE own, const RECT& dest, const RE
         return BitBlt(dc, to.left, to.top, width, height, source.dc(), x.first, y.first, SRCCOPY);
     }
     if (static_cast<long long>(width) * height > kMostCanvasPixels) return false;
-    std::unique_ptr<std::remove_pointer_t<HBITMAP>, BitmapDeleter> canvas(CreateCompatibleBitmap(dc, width, height));
-    BitmapDC scaled(dc, canvas.get());
+    Canvas scaled(dc, width, height);
     if (!scaled) return false;
     SmoothScaling(scaled.dc());
     return StretchBlt(scaled.dc(), 0, 0, width, height, source.dc(), x.first, y.first, sourceWidth, sourceHeight,
@@ -191,6 +158,23 @@ struct Bytes {
     DWORD size;
 };
 
+// Whether a file may be replaced: it opens for writing (not read-only, not
+// locked), or there is none. The open's error stays the last error.
+bool WritableOrMissing(const std::string& path) {
+    FileHandle target(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+    return target || GetLastError() == ERROR_FILE_NOT_FOUND;
+}
+
+// Writes the parts into a file made anew; on failure, error is the failing
+// call's code, read before the file closes.
+bool WriteNewFile(const char* path, std::initializer_list<Bytes> parts, DWORD& error) {
+    FileHandle file(CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    bool ok = file.valid();
+    for (const Bytes& part : parts) ok = ok && WriteAll(file.get(), part.data, part.size);
+    error = ok ? 0 : GetLastError();
+    return ok;
+}
+
 // Writes beside the target and then puts the new file in its place, so a
 // write that fails part-way (a full disk) leaves an existing target whole. A
 // target that cannot be written (read-only, locked) is refused first.
@@ -199,21 +183,13 @@ bool WriteReplacing(const std::string& path, std::initializer_list<Bytes> parts)
         SetLastError(e.number);
         return false;
     }
-    HANDLE target = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (target != INVALID_HANDLE_VALUE) {
-        CloseHandle(target);
-    } else if (GetLastError() != ERROR_FILE_NOT_FOUND) {
-        return false;
-    }
+    if (!WritableOrMissing(path)) return false;
     const size_t slash = path.find_last_of("\\/");
     const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
     char temporary[MAX_PATH];
     if (!GetTempFileNameA(folder.c_str(), "bmp", 0, temporary)) return false;
-    HANDLE file = CreateFileA(temporary, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    bool ok = file != INVALID_HANDLE_VALUE;
-    for (const Bytes& part : parts) ok = ok && WriteAll(file, part.data, part.size);
-    DWORD error = ok ? 0 : GetLastError();
-    if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
+    DWORD error = 0;
+    bool ok = WriteNewFile(temporary, parts, error);
     if (ok && !MoveFileExA(temporary, path.c_str(), MOVEFILE_REPLACE_EXISTING)) {
         ok = false;
         error = GetLastError();
@@ -223,6 +199,31 @@ bool WriteReplacing(const std::string& path, std::initializer_list<Bytes> parts)
         SetLastError(error);
     }
     return ok;
+}
+
+// Draws the picture on white into a 24-bit bitmap of the header's size and
+// writes it as a bitmap file; 0, or the failing call's error code.
+DWORD WriteBitmapFile(const Picture& picture, const std::string& path, const BITMAPINFOHEADER& header) {
+    void* bits = nullptr;
+    HBITMAP dib =
+        CreateDIBSection(nullptr, reinterpret_cast<const BITMAPINFO*>(&header), DIB_RGB_COLORS, &bits, nullptr, 0);
+    const DWORD madeError = dib && bits ? 0 : GetLastError();
+    Canvas canvas(dib);
+    if (!canvas || !bits) return madeError ? madeError : ERROR_NOT_ENOUGH_MEMORY;
+    RECT all{0, 0, header.biWidth, header.biHeight};
+    FillRect(canvas.dc(), &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    picture.Draw(canvas.dc(), all);
+    GdiFlush();
+
+    BITMAPFILEHEADER fileHeader{};
+    fileHeader.bfType = 0x4D42;  // "BM"
+    fileHeader.bfOffBits = sizeof fileHeader + sizeof header;
+    fileHeader.bfSize = fileHeader.bfOffBits + header.biSizeImage;
+    if (WriteReplacing(path, {{&fileHeader, sizeof fileHeader}, {&header, sizeof header},
+                              {bits, header.biSizeImage}}))
+        return 0;
+    const DWORD error = GetLastError();
+    return error ? error : ERROR_WRITE_FAULT;
 }
 
 }  // namespace
@@ -379,38 +380,9 @@ bool Picture::SaveAsBitmap(const std::string& path) const {
         return false;
     }
     header.biSizeImage = static_cast<DWORD>(imageSize);
-
-    void* bits = nullptr;
-    HDC screen = GetDC(nullptr);
-    HDC dc = CreateCompatibleDC(screen);
-    ReleaseDC(nullptr, screen);
-    HBITMAP dib = CreateDIBSection(dc, reinterpret_cast<BITMAPINFO*>(&header), DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (!dc || !dib || !bits) {
-        DWORD error = GetLastError();
-        if (dib) DeleteObject(dib);
-        if (dc) DeleteDC(dc);
-        SetLastError(error ? error : ERROR_NOT_ENOUGH_MEMORY);
-        return false;
-    }
-    HGDIOBJ old = SelectObject(dc, dib);
-    RECT all{0, 0, size.cx, size.cy};
-    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    Draw(dc, all);
-    GdiFlush();
-
-    BITMAPFILEHEADER fileHeader{};
-    fileHeader.bfType = 0x4D42;  // "BM"
-    fileHeader.bfOffBits = sizeof fileHeader + sizeof header;
-    fileHeader.bfSize = fileHeader.bfOffBits + header.biSizeImage;
-
-    const bool ok = WriteReplacing(path, {{&fileHeader, sizeof fileHeader}, {&header, sizeof header},
-                                          {bits, header.biSizeImage}});
-    const DWORD error = GetLastError();
-    SelectObject(dc, old);
-    DeleteObject(dib);
-    DeleteDC(dc);
-    if (!ok) SetLastError(error ? error : ERROR_WRITE_FAULT);
-    return ok;
+    const DWORD error = WriteBitmapFile(*this, path, header);
+    if (error) SetLastError(error);
+    return !error;
 }
 
 }  // namespace rt

@@ -13,21 +13,21 @@ int PixelsPerInch(int index) {
     return ppi > 0 ? ppi : 96;
 }
 
-int PpiX() {
-    static const int ppi = PixelsPerInch(LOGPIXELSX);
-    return ppi;
-}
-int PpiY() {
-    static const int ppi = PixelsPerInch(LOGPIXELSY);
-    return ppi;
-}
-
 bool g_hourglass = false;
 
 }  // namespace
 
-double TwipsPerPixelX() { return double(kTwipsPerInch) / PpiX(); }
-double TwipsPerPixelY() { return double(kTwipsPerInch) / PpiY(); }
+int PixelsPerInchX() {
+    static const int ppi = PixelsPerInch(LOGPIXELSX);
+    return ppi;
+}
+int PixelsPerInchY() {
+    static const int ppi = PixelsPerInch(LOGPIXELSY);
+    return ppi;
+}
+
+double TwipsPerPixelX() { return double(kTwipsPerInch) / PixelsPerInchX(); }
+double TwipsPerPixelY() { return double(kTwipsPerInch) / PixelsPerInchY(); }
 int TwipsToPixelsX(int twips) { return int(std::lround(twips / TwipsPerPixelX())); }
 int TwipsToPixelsY(int twips) { return int(std::lround(twips / TwipsPerPixelY())); }
 int PixelsToTwipsX(int pixels) { return int(std::lround(pixels * TwipsPerPixelX())); }

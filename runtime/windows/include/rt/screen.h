@@ -7,6 +7,11 @@ namespace rt {
 
 constexpr int kTwipsPerInch = 1440;
 
+// The screen's pixels per inch across and down, read once (96 when the
+// screen does not say).
+int PixelsPerInchX();
+int PixelsPerInchY();
+
 // From the screen's real pixels per inch (15 at 96 dpi).
 double TwipsPerPixelX();
 double TwipsPerPixelY();
