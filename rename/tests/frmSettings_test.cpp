@@ -115,6 +115,7 @@ const CheckCase kChecks[] = {
     {"+x", "01", 3, Outcome::Refused, kInvalidPrefix, " : Invalid Prefix"},
     {"'x", "01", 3, Outcome::Refused, kInvalidPrefix, " : Invalid Prefix"},
     {"\xC9x", "01", 3, Outcome::Refused, kInvalidPrefix, " : Invalid Prefix"},
+    {"a\\..\\up", "01", 3, Outcome::Refused, kInvalidPrefix, " : Invalid Prefix"},
     {"RN~x", "01", 3, Outcome::Refused, "Illegal prefix name, [rn~] is reserved.", " : Error"},
     {"Pic", "abc", 3, Outcome::Refused, kNumberRequired, " : Starting Number Required", true},
     {"Pic", "9.9E+99", 3, Outcome::Refused, kNumberRequired, " : Starting Number Required", true},
