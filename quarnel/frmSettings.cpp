@@ -133,9 +133,7 @@ void frmSettings::ApplyAttributes(long& errorCount) {
     rt::DoEvents();
     const DWORD attributes = AttributeByte();
     // The rows as they stand now; a yield cannot make the run skip or repeat one.
-    std::vector<std::string> paths;
-    paths.reserve(static_cast<size_t>(listWindow_.lv1.Count()));
-    for (int i = 0; i < listWindow_.lv1.Count(); ++i) paths.push_back(listWindow_.lv1.Text(i));
+    const std::vector<std::string> paths = listWindow_.RowPaths();
 
     for (const std::string& path : paths) {
         bool failed = TimeStepFailed(path);

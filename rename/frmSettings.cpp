@@ -74,10 +74,7 @@ void frmSettings::RenameFiles(const RenameSettings& settings) {
     const rt::RunScope busy(*this);
     rt::HourglassScope hourglass;
     rt::DoEvents();
-    std::vector<std::string> rows;
-    rows.reserve(static_cast<std::size_t>(list_.lv1.Count()));
-    for (int i = 0; i < list_.lv1.Count(); ++i) rows.push_back(list_.lv1.Text(i));
-    renamer::RenameFiles(rows, list_.strCurrentFilePath, settings);
+    renamer::RenameFiles(list_.RowPaths(), list_.strCurrentFilePath, settings);
     list_.RemoveFromList(true);
     list_.File1.Refresh();
 }

@@ -54,6 +54,8 @@ public:
     void RemoveFromList(bool bolAll);
     void LoadFromFile(std::string strFileName);
     void SaveToFile(std::string strFileName);
+    // Every row's path, in the list's order.
+    std::vector<std::string> RowPaths() const;
     // The folder pane's path, always ending in "\".
     std::string strCurrentFilePath;
 
