@@ -10,7 +10,7 @@ namespace filelist {
 bool StartListProgram(ListWindow& window, const std::string& commandLine) {
     window.Show();
     if (!window.IsLoaded()) {
-        foundation::ShowStartFailure(rt::LastError());
+        foundation::ShowStartFailure(rt::LastError().description);
         return false;
     }
     window.Refresh();

@@ -59,6 +59,8 @@ void ListWindow::LoadFromFile(std::string strFileName) {
                                                   "", "");
     }
     if (strFileName.empty()) return;
+    // Nothing the user does in the yield adds, removes or closes meanwhile.
+    const rt::RunScope busy(*this);
     rt::DoEvents();
     rt::Error err;
     {
@@ -79,16 +81,23 @@ void ListWindow::LoadFromFile(std::string strFileName) {
     AfterAdding();
 }
 
+std::vector<std::string> ListWindow::RowPaths() const {
+    std::vector<std::string> paths;
+    paths.reserve(static_cast<size_t>(lv1.Count()));
+    for (int i = 0; i < lv1.Count(); ++i) paths.push_back(lv1.Text(i));
+    return paths;
+}
+
 void ListWindow::SaveToFile(std::string strFileName) {
     if (strFileName.empty()) {
         strFileName = modDialog32::ShowFileDialog(hwnd(), modDialog32::kSaveDialog, "Save File List As...", "",
                                                   "Text File (*.txt)\0*.txt"s, "", "txt");
     }
     if (strFileName.empty()) return;
+    // Nothing the user does in the yield changes or closes the list before it is written.
+    const rt::RunScope busy(*this);
     rt::DoEvents();
-    std::vector<std::string> lines;
-    lines.reserve(static_cast<size_t>(lv1.Count()));
-    for (int i = 0; i < lv1.Count(); ++i) lines.push_back(lv1.Text(i));
+    const std::vector<std::string> lines = RowPaths();
     rt::Error err;
     {
         rt::HourglassScope hourglass;

@@ -64,6 +64,9 @@ void ListWindow::AddFileButtonsLoop(bool selectedOnly) {
 }
 
 void ListWindow::tbfile_ButtonClick(const rt::ToolButton& button) {
+    // The adding run owns the window: no second add, removal, load or
+    // folder change, and no closing, during its yields.
+    const rt::RunScope busy(*this);
     rt::HourglassScope hourglass;
     rt::DoEvents();
     if (button.tag == "AddAll") {

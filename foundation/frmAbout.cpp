@@ -1,6 +1,7 @@
 #include "foundation/frmAbout.h"
 
 #include "rt/app.h"
+#include "rt/canvas.h"
 
 namespace foundation {
 
@@ -21,11 +22,9 @@ namespace {
 // Our own picture: a tall panel of blue bands with a folder and a page.
 HBITMAP MakeAboutPicture() {
     const int w = 80, h = 161;
-    HDC screen = GetDC(nullptr);
-    HBITMAP bmp = CreateCompatibleBitmap(screen, w, h);
-    HDC dc = CreateCompatibleDC(screen);
-    ReleaseDC(nullptr, screen);
-    HGDIOBJ old = SelectObject(dc, bmp);
+    rt::Canvas canvas(nullptr, w, h);
+    if (!canvas) return nullptr;
+    HDC dc = canvas.dc();
     for (int y = 0; y < h; ++y) {
         RECT band{0, y, w, y + 1};
         HBRUSH br = CreateSolidBrush(RGB(20 + y / 3, 40 + y / 2, 120 + y / 2));
@@ -43,9 +42,7 @@ HBITMAP MakeAboutPicture() {
         RECT line{34, y, 52, y + 2};
         FillRect(dc, &line, static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH)));
     }
-    SelectObject(dc, old);
-    DeleteDC(dc);
-    return bmp;
+    return canvas.Take();
 }
 
 }  // namespace

@@ -24,9 +24,9 @@ void MainWindow_DblClick(const rt::Form& window) {
     about.ShowModal(&window);
 }
 
-void ShowStartFailure(const rt::Error& err) {
+void ShowStartFailure(const std::string& description) {
     rt::Beep();
-    rt::MsgBox("Error loading main form: " + err.description, MB_ICONSTOP | MB_OK, rt::AppTitle() + " : Error");
+    rt::MsgBox("Error loading main form: " + description, MB_ICONSTOP | MB_OK, rt::AppTitle() + " : Error");
 }
 
 }  // namespace foundation

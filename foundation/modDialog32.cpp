@@ -6,6 +6,7 @@
 
 #include "rt/events.h"
 #include "rt/files.h"
+#include "rt/handles.h"
 
 namespace modDialog32 {
 namespace {
@@ -117,7 +118,7 @@ int ShowFileProperties(HWND owner, const std::string& path) {
     request.lpDirectory = "";
     request.nShow = SW_HIDE;
     ShellExecuteExA(&request);
-    if (request.hProcess) CloseHandle(request.hProcess);
+    const rt::KernelHandle unused(request.hProcess);  // a process the shell hands back is not waited for
     return static_cast<int>(reinterpret_cast<INT_PTR>(request.hInstApp));
 }
 

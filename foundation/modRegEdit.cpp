@@ -2,6 +2,7 @@
 
 #include "foundation/modWin32Api.h"
 #include "rt/convert.h"
+#include "rt/handles.h"
 
 namespace modRegEdit {
 namespace {
@@ -89,36 +90,26 @@ long WriteRegValue(HKEY rootKey, const std::string& subKey, const std::string& v
         value = number;
         type = REG_DWORD;
     }
-    HKEY root = nullptr;
-    RegLastResult = RegConnectRegistryA(MachineOrLocal(machineName), rootKey, &root);
+    rt::RegistryKey root;
+    RegLastResult = RegConnectRegistryA(MachineOrLocal(machineName), rootKey, root.out());
     if (RegLastResult != ERROR_SUCCESS) return -1;
-    HKEY key = nullptr;
+    rt::RegistryKey key;
     RegLastResult =
-        RegCreateKeyExA(root, subKey.c_str(), 0, nullptr, 0, kKeyAccess, nullptr, &key, nullptr);
-    long result = -1;
-    if (RegLastResult == ERROR_SUCCESS) {
-        result = WriteKeyValue(key, valueName, type, value);
-        RegCloseKey(key);
-    }
-    RegCloseKey(root);
-    return result;
+        RegCreateKeyExA(root.get(), subKey.c_str(), 0, nullptr, 0, kKeyAccess, nullptr, key.out(), nullptr);
+    if (RegLastResult != ERROR_SUCCESS) return -1;
+    return WriteKeyValue(key.get(), valueName, type, value);
 }
 
 RegValue ReadRegValue(HKEY rootKey, const std::string& subKey, const std::string& valueName,
                       const RegValue& defaultValue, const std::string& machineName) {
-    HKEY root = nullptr;
-    RegLastResult = RegConnectRegistryA(MachineOrLocal(machineName), rootKey, &root);
+    rt::RegistryKey root;
+    RegLastResult = RegConnectRegistryA(MachineOrLocal(machineName), rootKey, root.out());
     if (RegLastResult != ERROR_SUCCESS) return defaultValue;
-    RegValue result = defaultValue;
-    HKEY key = nullptr;
-    RegLastResult = RegOpenKeyExA(root, subKey.c_str(), 0, kKeyAccess, &key);
-    if (RegLastResult == ERROR_SUCCESS) {
-        RegValue value;
-        if (ReadKeyValue(key, valueName, value) == ERROR_SUCCESS) result = value;
-        RegCloseKey(key);
-    }
-    RegCloseKey(root);
-    return result;
+    rt::RegistryKey key;
+    RegLastResult = RegOpenKeyExA(root.get(), subKey.c_str(), 0, kKeyAccess, key.out());
+    if (RegLastResult != ERROR_SUCCESS) return defaultValue;
+    RegValue value;
+    return ReadKeyValue(key.get(), valueName, value) == ERROR_SUCCESS ? value : defaultValue;
 }
 
 }  // namespace modRegEdit

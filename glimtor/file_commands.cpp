@@ -38,6 +38,7 @@ void frmGlimtor::RenameSelectedFile() {
     std::string answer = rt::InputBox("Enter the new name for this file...\n\n" + path, "Rename", path);
     auto target = RenameTarget(answer, strCurrentFilePath);
     if (!target) return;
+    const rt::RunScope busy(*this);
     rt::HourglassScope hourglass;
     rt::DoEvents();
     // A name that is taken or invalid, or the old name itself, changes nothing, silently.
@@ -55,6 +56,7 @@ void frmGlimtor::DeleteSelectedFile() {
         rt::MsgBox("Cannot delete file, " + err.description, MB_ICONSTOP | MB_OK, rt::AppTitle() + " : Error");
         return;
     }
+    const rt::RunScope busy(*this);
     rt::HourglassScope hourglass;
     rt::DoEvents();
     ClearPreview();
@@ -68,6 +70,7 @@ void frmGlimtor::SaveSelectedAsBmp() {
                                                    BitmapNameFor(entry), std::string("Bitmap (*.BMP)\0*.bmp", 20),
                                                    strCurrentFilePath, "bmp");
     if (rt::Trim(file).empty()) return;
+    const rt::RunScope busy(*this);
     rt::HourglassScope hourglass;
     rt::DoEvents();
     // Failures are silent; a target that cannot be written stays as it was.

@@ -166,6 +166,7 @@ void frmGlimtor::File1_MouseUp(int button, int shift, int x, int y) {
 
 void frmGlimtor::PreviewSelectedFile() {
     rt::HourglassScope hourglass;
+    const unsigned turn = ++displayTurn_;
     const std::string path = SelectedPath();
     unsigned long long length = 0;
     if (!rt::FileLength(path, length)) {
@@ -183,6 +184,8 @@ void frmGlimtor::PreviewSelectedFile() {
         return;
     }
     rt::DoEvents();
+    // A click in the yield previewed another file or cleared the square: it stands.
+    if (turn != displayTurn_) return;
     const float w = imgPreview.Width(), h = imgPreview.Height();
     const PixelSize pixels = PictureInBox(w, h, rt::TwipsPerPixelX(), rt::TwipsPerPixelY());
     const FittedSize fitted = FitIntoSquare(w, h, lngPreviewSide);
@@ -203,15 +206,27 @@ void frmGlimtor::PreviewSelectedFile() {
     tbMain.SetButtonEnabled("Full", true);
 }
 
-void frmGlimtor::EmptyPreviewSquare() {
+bool frmGlimtor::EmptyPreviewSquare() {
+    const unsigned turn = ++displayTurn_;
     imgPreview.SetPicture(rt::Picture());
     rt::DoEvents();
+    if (turn != displayTurn_) return false;
+    PlaceBoxOnSquare();
+    return true;
+}
+
+void frmGlimtor::PlaceBoxOnSquare() {
     imgPreview.Move(static_cast<float>(lngPreviewLeft), static_cast<float>(lngPreviewTop),
                     static_cast<float>(lngPreviewSide), static_cast<float>(lngPreviewSide));
 }
 
 void frmGlimtor::ClearPreview() {
-    EmptyPreviewSquare();
+    // The change that asked for the clearing stands: a file that a click
+    // previewed during the yield goes off the square again.
+    if (!EmptyPreviewSquare()) {
+        imgPreview.SetPicture(rt::Picture());
+        PlaceBoxOnSquare();
+    }
     lblNotImage.SetVisible(false);
     imgPreview.SetVisible(true);
     lblPixSize.SetCaption("");
@@ -222,7 +237,7 @@ void frmGlimtor::ClearPreview() {
 
 // The failure display; the file size stays, whatever it showed.
 void frmGlimtor::ShowNotAnImage() {
-    EmptyPreviewSquare();
+    if (!EmptyPreviewSquare()) return;  // a later preview or clearing has the square
     lblNotImage.SetVisible(true);
     imgPreview.SetVisible(true);
     lblPixSize.SetCaption("0 x 0 pixels");

@@ -17,7 +17,7 @@ bool Start(glimtor::frmGlimtor& main, glimtor::frmMiniGlimtor& viewer, const std
     }
     main.Show();
     if (!main.IsLoaded()) {
-        foundation::ShowStartFailure(rt::LastError());
+        foundation::ShowStartFailure(rt::LastError().description);
         return false;
     }
     main.Refresh();

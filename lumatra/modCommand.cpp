@@ -28,7 +28,7 @@ int Main(frmLumatra& window) {
         // Loading the dialog reads the store into the settings; it is never shown here.
         frmSettings settings;
         if (!settings.Load()) {
-            foundation::ShowStartFailure(rt::LastError());
+            foundation::ShowStartFailure(rt::LastError().description);
             return 1;
         }
         settings.Unload();

@@ -42,15 +42,9 @@ std::vector<std::string> PatternList(const std::string& text) {
 frmQuarnel::frmQuarnel() : filelist::ListWindow(QuarnelVariant()) {}
 
 void frmQuarnel::AddToListRecurse() {
-    // The scan yields, so "Add Recurse" can be pressed again meanwhile; that
-    // second run would reset the scan result under this one.
-    if (bolScanRunning_) return;
-    bolScanRunning_ = true;
-    struct Done {
-        bool& running;
-        ~Done() { running = false; }
-    } done{bolScanRunning_};
-
+    // The scan yields; a second "Add Recurse" then would reset the scan
+    // result under this one.
+    const rt::RunScope busy(*this);
     std::string text = rt::Trim(cmbFilter.Text());
     if (text.empty()) text = "*.*";
     const std::vector<std::string> patterns = PatternList(text);

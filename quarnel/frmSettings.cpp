@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "filelist/list_pictures.h"
+#include "filelist/list_window.h"
 #include "foundation/modDialog32.h"
 #include "quarnel/modFilemcd.h"
 #include "rt/app.h"
@@ -17,9 +18,22 @@ using namespace std::string_literals;
 
 namespace quarnel {
 
+namespace {
+
+constexpr DWORD kSettableAttributes =
+    FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_SYSTEM;
+
+// Setting the attributes failed, and the file does not already have them.
+bool AttributeStepFailed(const std::string& path, DWORD attributes) {
+    if (!rt::SetAttributes(path, attributes)) return false;
+    DWORD now = 0;
+    return !rt::FileAttributes(path, now) || (now & kSettableAttributes) != attributes;
+}
+
+}  // namespace
 
 frmSettings::frmSettings(frmQuarnel& listWindow)
-    : rt::Form(rt::DialogDesign("Attribute Parameters", 3930, 4965, rt::Border::FixedSingle)),
+    : rt::Form(filelist::ListDialogDesign("Attribute Parameters", 3930, 4965)),
       optDate{rt::OptionButton(false, true), rt::OptionButton(true)},
       tbDir({{"Browse", "Browse", "Select Master File", filelist::DrawBrowse, true}}),
       tbMain({{"Cancel", "Cancel", "Cancel", filelist::DrawCancel, true},
@@ -89,39 +103,41 @@ DWORD frmSettings::AttributeByte() const {
 }
 
 // The chosen time step, tried twice with a yield after each try. Not trying
-// (no master, no valid date) is no failure; trying and writing no times at
-// all is one, so a file left with its old dates is counted.
+// (no master, no valid date) is no failure. Trying and writing no times is
+// one, unless the file already carries exactly the times asked for (such as
+// a file listed twice, made read-only by its first row): what counts is what
+// did not happen to the file.
 bool frmSettings::TimeStepFailed(const std::string& path) {
     SYSTEMTIME date{};
-    bool written = false;
     if (optDate[0].Value() && !strMasterFile.empty()) {
-        written = CopyFileTimes(strMasterFile, path);
+        bool written = CopyFileTimes(strMasterFile, path);
         rt::DoEvents();
         written = CopyFileTimes(strMasterFile, path) || written;
         rt::DoEvents();
-    } else if (optDate[1].Value() && rt::ToDate(txtDate.Text(), date)) {
-        written = SetFileTimes(date, path);
+        return !written && !HasMasterTimes(strMasterFile, path);
+    }
+    if (optDate[1].Value() && rt::ToDate(txtDate.Text(), date)) {
+        bool written = SetFileTimes(date, path);
         rt::DoEvents();
         written = SetFileTimes(date, path) || written;
         rt::DoEvents();
-    } else {
-        return false;
+        return !written && !HasDateTimes(date, path);
     }
-    return !written;
+    return false;
 }
 
 void frmSettings::ApplyAttributes(long& errorCount) {
+    // Cancel, Proceed, Escape and the close box do nothing while the run lasts.
+    const rt::RunScope busy(*this);
     rt::HourglassScope hourglass;
     rt::DoEvents();
     const DWORD attributes = AttributeByte();
     // The rows as they stand now; a yield cannot make the run skip or repeat one.
-    std::vector<std::string> paths;
-    paths.reserve(static_cast<size_t>(listWindow_.lv1.Count()));
-    for (int i = 0; i < listWindow_.lv1.Count(); ++i) paths.push_back(listWindow_.lv1.Text(i));
+    const std::vector<std::string> paths = listWindow_.RowPaths();
 
     for (const std::string& path : paths) {
         bool failed = TimeStepFailed(path);
-        if (chkDate.Value() == 0 && rt::SetAttributes(path, attributes)) failed = true;
+        if (chkDate.Value() == 0 && AttributeStepFailed(path, attributes)) failed = true;
         rt::DoEvents();
         if (failed) ++errorCount;
     }

@@ -14,28 +14,8 @@ using namespace modMCI32Api;
 
 namespace {
 
-// Starts a program in a normal window and does not wait; a missing program
-// shows nothing.
-void StartProgram(std::string commandLine) {
-    STARTUPINFOA start{};
-    start.cb = sizeof start;
-    start.dwFlags = STARTF_USESHOWWINDOW;
-    start.wShowWindow = SW_SHOWNORMAL;
-    PROCESS_INFORMATION process{};
-    if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, NORMAL_PRIORITY_CLASS, nullptr,
-                        nullptr, &start, &process))
-        return;
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
-}
-
-short CurrentTrack() {
-    short track = 0, minutes = 0, seconds = 0;
-    GetPosition(track, minutes, seconds);
-    return track;
-}
-
-// The eleven controls below the separator, which the shrunk window hides.
+// The shrunk window's height: it ends above the separator and so hides the
+// controls below it.
 constexpr int kShrunkHeight = 2205;
 
 }  // namespace
@@ -100,7 +80,8 @@ void frmQuoddle::btnVolume_Click() {
     if (wasPlaying) btnPlay_Click();
 }
 
-void frmQuoddle::btnMix_Click() { StartProgram("sndvol32.exe"); }
+// The mixer starts in a normal window, unwaited; a missing one shows nothing.
+void frmQuoddle::btnMix_Click() { modWin32Api::StartProcess("sndvol32.exe", {}); }
 
 void frmQuoddle::btnClose_Click() {
     if (IsPlaying()) return;

@@ -1,5 +1,7 @@
 #include "quoddle/player_pictures.h"
 
+#include "rt/canvas.h"
+
 namespace quoddle {
 namespace {
 
@@ -22,19 +24,16 @@ void Arrow(HDC dc, int size, bool up) {
 }  // namespace
 
 void DrawPlay(HDC dc, int size) {
-    Face(dc, size);
     const POINT p[] = {At(size, 6, 4), At(size, 16, 10), At(size, 6, 16)};
     rt::DrawPolygon(dc, p, 3, kInk, kInk);
 }
 
 void DrawPause(HDC dc, int size) {
-    Face(dc, size);
     rt::DrawBox(dc, At(size, 5, 4).x, At(size, 5, 4).y, At(size, 9, 16).x, At(size, 9, 16).y, kInk, kInk);
     rt::DrawBox(dc, At(size, 11, 4).x, At(size, 11, 4).y, At(size, 15, 16).x, At(size, 15, 16).y, kInk, kInk);
 }
 
 void DrawStop(HDC dc, int size) {
-    Face(dc, size);
     rt::DrawBox(dc, At(size, 5, 5).x, At(size, 5, 5).y, At(size, 15, 15).x, At(size, 15, 15).y, kInk, kInk);
 }
 
@@ -46,18 +45,11 @@ void DrawDisc(HDC dc, int size) {
 }
 
 HBITMAP MakeArrowPicture(bool up, int size) {
-    HDC screen = GetDC(nullptr);
-    HDC dc = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateCompatibleBitmap(screen, size, size);
-    ReleaseDC(nullptr, screen);
-    if (dc && bitmap) {
-        HGDIOBJ old = SelectObject(dc, bitmap);
-        Face(dc, size);
-        Arrow(dc, size, up);
-        SelectObject(dc, old);
-    }
-    if (dc) DeleteDC(dc);
-    return bitmap;
+    rt::Canvas canvas(nullptr, size, size);
+    if (!canvas) return nullptr;
+    Face(canvas.dc(), size);
+    Arrow(canvas.dc(), size, up);
+    return canvas.Take();
 }
 
 }  // namespace quoddle

@@ -2,6 +2,7 @@
 
 #include "quoddle/modCommand.h"
 #include "rt/app.h"
+#include "rt/handles.h"
 
 namespace quoddle::modCommand {
 
@@ -10,13 +11,10 @@ bool AnotherInstanceRuns() {
     if (mark) return false;
     // The mark lives as long as the process; the platform removes it at the end.
     const std::string name = "Local\\" + rt::AppTitle() + " player instance";
-    HANDLE handle = CreateMutexA(nullptr, FALSE, name.c_str());
+    rt::KernelHandle handle(CreateMutexA(nullptr, FALSE, name.c_str()));
     if (!handle) return false;
-    if (GetLastError() == ERROR_ALREADY_EXISTS) {
-        CloseHandle(handle);
-        return true;
-    }
-    mark = handle;
+    if (GetLastError() == ERROR_ALREADY_EXISTS) return true;
+    mark = handle.release();
     return false;
 }
 

@@ -1,11 +1,13 @@
 // The start procedure and the command line: they show the player's windows.
 #include <exception>
 
+#include "foundation/main_window.h"
 #include "quoddle/frmQuoddle.h"
 #include "quoddle/frmTray.h"
 #include "quoddle/modCommand.h"
 #include "quoddle/modMCI32Api.h"
 #include "rt/app.h"
+#include "rt/error.h"
 #include "rt/events.h"
 #include "rt/msgbox.h"
 
@@ -23,6 +25,16 @@ void ProcessCommandLine(const std::string& commandLine) {
     }
 }
 
+namespace {
+
+// A window that could not be made ends the start as any start error does.
+bool StartFailed() {
+    foundation::ShowStartFailure(rt::LastError().description);
+    return false;
+}
+
+}  // namespace
+
 bool Main() {
     const std::string& title = rt::AppTitle();
     try {
@@ -36,18 +48,19 @@ bool Main() {
         // Only a test: the player window opens the device again when it loads.
         modMCI32Api::CloseAll();
         LoadSettings();
-        if (TrayMode())
-            quoddle::TheTray().Load();
-        else
+        if (TrayMode()) {
+            if (!quoddle::TheTray().Load()) return StartFailed();
+        } else {
             quoddle::ThePlayer().Show();
+            if (!quoddle::ThePlayer().IsLoaded()) return StartFailed();
+        }
         // The window's activation marks it open before the command line asks.
         rt::DoEvents();
         const std::string commandLine = rt::AppCommandLine();
         if (!commandLine.empty()) ProcessCommandLine(commandLine);
         return true;
     } catch (const std::exception& e) {
-        rt::Beep();
-        rt::MsgBox(std::string("Error loading main form: ") + e.what(), MB_ICONSTOP, title + " : Error");
+        foundation::ShowStartFailure(e.what());
         return false;
     }
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "filelist/list_pictures.h"
+#include "filelist/list_window.h"
 #include "rename/frmRename.h"
 #include "rename/rename_checks.h"
 #include "rename/rename_run.h"
@@ -14,7 +15,7 @@
 namespace renamer {
 
 frmSettings::frmSettings(frmRename& list)
-    : rt::Form(rt::DialogDesign("Rename Parameters", 3270, 2520, rt::Border::FixedSingle)),
+    : rt::Form(filelist::ListDialogDesign("Rename Parameters", 3270, 2520)),
       txtStartNumber(rt::TextBoxStyle{.maxLength = 7}),
       tbMain({{"Cancel", "Cancel", "Cancel", filelist::DrawCancel, true},
               {"Proceed !", "Apply", "Proceed With Rename", filelist::DrawApply, true}}),
@@ -69,12 +70,11 @@ bool frmSettings::InputAccepted(RenameSettings& settings) {
 // The checks have read the prefix and the number; the rows and the folder
 // are read here, once, after the one yield.
 void frmSettings::RenameFiles(const RenameSettings& settings) {
+    // Cancel, Proceed, Escape and the close box do nothing while the run lasts.
+    const rt::RunScope busy(*this);
     rt::HourglassScope hourglass;
     rt::DoEvents();
-    std::vector<std::string> rows;
-    rows.reserve(static_cast<std::size_t>(list_.lv1.Count()));
-    for (int i = 0; i < list_.lv1.Count(); ++i) rows.push_back(list_.lv1.Text(i));
-    renamer::RenameFiles(rows, list_.strCurrentFilePath, settings);
+    renamer::RenameFiles(list_.RowPaths(), list_.strCurrentFilePath, settings);
     list_.RemoveFromList(true);
     list_.File1.Refresh();
 }

@@ -1,5 +1,7 @@
 #include "rename/rename_checks.h"
 
+#include <cstring>
+
 #include "rename/modCommand.h"
 #include "rt/convert.h"
 
@@ -23,6 +25,14 @@ bool StartsWithAllowedCharacter(const std::string& prefix) {
     return ValidateText(first, false, true, false, false, kAllowedFirstSymbols);
 }
 
+// A character no file name may hold: with one, the prefix would name a path
+// ("a\..\up" leaves the folder) or nothing at all.
+bool HoldsForbiddenCharacter(const std::string& prefix) {
+    for (const char c : prefix)
+        if (static_cast<unsigned char>(c) < 32 || std::strchr("\\/:*?\"<>|", c)) return true;
+    return false;
+}
+
 // Numeric, and a whole number in the signed 32-bit range once rounded.
 bool StartNumber(const std::string& text, long& start) { return rt::IsNumeric(text) && rt::TextToLong(text, start); }
 
@@ -32,7 +42,7 @@ RenameCheck CheckRenameInput(const std::string& prefixText, const std::string& s
     const std::string prefix = rt::Trim(prefixText);
     if (prefix.empty())
         return Refused("A file name prefix is required.", " : Prefix Required", RenameField::Prefix);
-    if (!StartsWithAllowedCharacter(prefix))
+    if (!StartsWithAllowedCharacter(prefix) || HoldsForbiddenCharacter(prefix))
         return Refused("Invalid prefix name, cannot start with a number or symbol.", " : Invalid Prefix",
                        RenameField::Prefix);
     if (rt::LCase(prefix.substr(0, 3)) == "rn~")

@@ -3,6 +3,8 @@
 #include <commctrl.h>
 #include <shlobj.h>
 
+#include "testkit/user_input.h"
+
 namespace testkit::detail {
 namespace {
 
@@ -125,9 +127,7 @@ int ClickToolButton(HWND dialog, const std::string& caption) {
             if (caption != text || !(b.fsState & TBSTATE_ENABLED)) continue;
             RECT r{};
             SendMessageA(bar, TB_GETITEMRECT, i, reinterpret_cast<LPARAM>(&r));
-            const LPARAM at = MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-            PostMessageA(bar, WM_LBUTTONDOWN, MK_LBUTTON, at);
-            PostMessageA(bar, WM_LBUTTONUP, 0, at);
+            PostClick(bar, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
             return b.idCommand;
         }
     }

@@ -34,17 +34,36 @@ std::string Upper(std::string s) {
     return s;
 }
 
-// The file a path names, whatever its spelling (letter case, a trailing blank or dot).
+// The file a path names, whatever its spelling (letter case, a trailing blank
+// or dot, "\\?\" or "\\.\").
 std::string FileKey(const std::string& path) {
+    const bool device = path.rfind("\\\\?\\", 0) == 0 || path.rfind("\\\\.\\", 0) == 0;
     char full[MAX_PATH] = {};
-    GetFullPathNameA(path.c_str(), MAX_PATH, full, nullptr);
+    GetFullPathNameA(path.c_str() + (device ? 4 : 0), MAX_PATH, full, nullptr);
     return Upper(full);
+}
+
+// The same for a row, read while its file is there: a short name as well
+// (which always holds a "~"; reading one out costs a listing of each folder).
+std::string RowKey(const std::string& row) {
+    char longName[MAX_PATH] = {};
+    const DWORD n = row.find('~') == std::string::npos ? 0 : GetLongPathNameA(row.c_str(), longName, MAX_PATH);
+    return FileKey(n > 0 && n < MAX_PATH ? longName : row);
+}
+
+// Another spelling of an existing path: "\\?\" before it, or its short name.
+std::string ShortOrDevice(const std::string& path, bool device) {
+    char shortName[MAX_PATH] = {};
+    const DWORD n = GetShortPathNameA(path.c_str(), shortName, MAX_PATH);
+    if (device || n == 0 || n >= MAX_PATH || path == shortName) return "\\\\?\\" + path;
+    return shortName;
 }
 
 // One random folder pair and list. Files carry distinct contents; some are
 // read-only; some sit on the new or temporary names of rows without being
 // listed. Rows name listed files (also spelled otherwise or twice), files of
-// the other folder, and missing files, some of them on the run's own names.
+// the other folder, and missing files, some of them on the run's own names,
+// also under another spelling of the folder.
 class RandomCase {
 public:
     RandomCase(const TempFolder& base, unsigned seed) : base_(base), rng_(seed) {
@@ -60,19 +79,22 @@ public:
             Create(base_ / ("other\\o" + std::to_string(j) + Ending()), true);
 
         for (std::size_t k = 0, n = 1 + Pick(10); k < n; ++k) {
-            const unsigned kind = Pick(10);
+            const unsigned kind = Pick(12);
             if (kind < 5 && !listable_.empty())
                 rows_.push_back(Listed());
             else if (kind < 6 && !listable_.empty())
                 rows_.push_back(Upper(Listed()));
             else if (kind < 7 && !listable_.empty())
                 rows_.push_back(Listed() + (Chance(50) ? " " : "."));  // the same file: the platform drops these
-            else if (kind < 8 && !rows_.empty())
+            else if (kind < 8 && !listable_.empty())
+                rows_.push_back(ShortOrDevice(Listed(), Chance(50)));
+            else if (kind < 9 && !rows_.empty())
                 rows_.push_back(rows_.back());
-            else if (kind < 9)
+            else if (kind < 10)
                 rows_.push_back(Folder() + "gone" + std::to_string(k) + Ending());
-            else
-                rows_.push_back(Folder() + RunName(Chance(50) ? "rn~" : settings_.prefix) + Ending());  // missing
+            else  // missing, on a name the run may fill
+                rows_.push_back((kind < 11 ? Folder() : ShortOrDevice(base_ / "cur", Chance(50)) + "\\") +
+                                RunName(Chance(50) ? "rn~" : settings_.prefix) + Ending());
         }
         plan_ = renamer::PlanRename(rows_, Folder(), settings_);
         for (const auto& names : plan_.rows) {
@@ -120,6 +142,14 @@ private:
     RenamePlan plan_;
 };
 
+// The files the rows name, read before the run: a short name leads nowhere
+// once its file has moved.
+std::vector<std::string> RowKeys(const RandomCase& c) {
+    std::vector<std::string> keys;
+    for (const std::string& row : c.rows()) keys.push_back(RowKey(row));
+    return keys;
+}
+
 std::string Describe(const RandomCase& c, const std::map<std::string, std::string>& before,
                      const std::map<std::string, std::string>& after) {
     std::string text = "prefix \"" + c.settings().prefix + "\", start " + std::to_string(c.settings().start) +
@@ -142,16 +172,19 @@ std::map<std::string, std::string> WhereIs(const std::string& base, const std::m
     return where;
 }
 
-void CheckCase(const RandomCase& c, const std::map<std::string, std::string>& before,
-               const std::map<std::string, std::string>& after, const std::string& base) {
-    const auto start = WhereIs(base, before);
-    const auto end = WhereIs(base, after);
-    ASSERT_EQ(after.size(), before.size()) << "files lost or made";
+void CheckCase(const RandomCase& c, const std::vector<std::string>& rowKeys,
+               const std::map<std::string, std::string>& start, const std::map<std::string, std::string>& end) {
+    const bool twoPasses = c.plan().collision;
+    std::set<std::string> temporary;
+    for (const auto& names : c.plan().rows) temporary.insert(FileKey(names.tempName));
     const auto heldByOther = [](const std::map<std::string, std::string>& where, const std::string& path,
                                 const std::string& content) {
         for (const auto& [other, at] : where)
             if (at == path && other != content) return true;
         return false;
+    };
+    const auto takenByOther = [&](const std::string& path, const std::string& content) {
+        return heldByOther(start, path, content) || heldByOther(end, path, content);
     };
 
     for (const auto& [content, oldPath] : start) {
@@ -159,7 +192,7 @@ void CheckCase(const RandomCase& c, const std::map<std::string, std::string>& be
         const std::string& newPath = end.at(content);
         std::vector<std::size_t> listing;  // the rows that name this file
         for (std::size_t k = 0; k < c.rows().size(); ++k)
-            if (FileKey(c.rows()[k]) == oldPath) listing.push_back(k);
+            if (rowKeys[k] == oldPath) listing.push_back(k);
         if (listing.empty()) {
             EXPECT_EQ(newPath, oldPath) << "a file outside the list moved";
             continue;
@@ -168,20 +201,29 @@ void CheckCase(const RandomCase& c, const std::map<std::string, std::string>& be
         for (std::size_t k : listing) {
             const std::string newName = FileKey(c.plan().rows[k].newName);
             renamed |= newPath == newName;
-            // Only a two-pass run whose second rename found the new name taken.
-            parked |= newPath == FileKey(c.plan().rows[k].tempName) && c.plan().collision &&
-                      heldByOther(end, newName, content);
+            // Only a two-pass run whose second rename found the new name
+            // taken, and the old name taken for good (or the file was listed
+            // under a temporary name, which a file still on it may hold).
+            parked |= twoPasses && newPath == FileKey(c.plan().rows[k].tempName) &&
+                      heldByOther(end, newName, content) &&
+                      (heldByOther(end, oldPath, content) || temporary.count(oldPath));
         }
         EXPECT_TRUE(renamed || parked || newPath == oldPath) << oldPath << " ended as " << newPath;
         if (renamed || parked || newPath != oldPath) continue;
-        // Left under its old name: each of its rows found its first target
-        // taken by another file, there from the start or there at the end.
+        // Left under its old name: in one pass, each of its rows found its
+        // new name taken by another file; in two passes, some row found its
+        // temporary or its new name taken (which row it was depends on what
+        // the other files did by then).
+        bool blocked = false;
         for (std::size_t k : listing) {
             const auto& names = c.plan().rows[k];
-            const std::string target = FileKey(c.plan().collision ? names.tempName : names.newName);
-            EXPECT_TRUE(heldByOther(start, target, content) || heldByOther(end, target, content))
-                << oldPath << " was not renamed by row " << k + 1;
+            const bool newNameTaken = takenByOther(FileKey(names.newName), content);
+            blocked |= newNameTaken || (twoPasses && takenByOther(FileKey(names.tempName), content));
+            if (!twoPasses) {
+                EXPECT_TRUE(newNameTaken) << oldPath << " was not renamed by row " << k + 1;
+            }
         }
+        EXPECT_TRUE(blocked) << oldPath << " was not renamed by any of its rows";
     }
 }
 
@@ -199,11 +241,14 @@ void CheckRenameProperty() {
         const RandomCase c(folder, static_cast<unsigned>(seed + i));
         if (Test::HasFailure()) break;
         const auto before = FilesBelow(base);
+        const auto start = WhereIs(base, before);
+        const auto rowKeys = RowKeys(c);
 
         renamer::RenameFiles(c.rows(), c.Folder(), c.settings());
 
         const auto after = FilesBelow(base);
-        CheckCase(c, before, after, base);
+        ASSERT_EQ(after.size(), before.size()) << "files lost or made\n" << Describe(c, before, after);
+        CheckCase(c, rowKeys, start, WhereIs(base, after));
         if (Test::HasFailure()) ADD_FAILURE() << Describe(c, before, after);
         twoPass += c.plan().collision;
     }

@@ -9,6 +9,7 @@
 #include "rt/events.h"
 #include "rt/screen.h"
 #include "testkit/dialog_answerer.h"
+#include "testkit/user_input.h"
 
 using filelist_test::ListWindowTest;
 
@@ -150,6 +151,48 @@ TEST_F(ListToolbarsTest, AddingYieldsAtTheStartAndEveryTenthEntry) {
     EXPECT_EQ(rowsAtYields, (std::vector<int>{0, 0, 1, 1}));
     EXPECT_EQ(Names(), (std::vector<std::string>{"f103.txt", "f124.txt"}));
     EXPECT_EQ(window->lblFiles.Caption(), "2");
+}
+
+// An adding run owns the list window: "Add All", "Remove All" and "Load"
+// clicked during its first yield do nothing (no second run, no removal, no
+// dialog), and the run adds all it was to add.
+TEST_F(ListToolbarsTest, ClicksDuringAnAddingRunDoNothing) {
+    std::string lines;
+    for (int i = 0; i < 25; ++i) lines += folder.Write("f" + std::to_string(100 + i) + ".txt", "x") + "\r\n";
+    const std::string listFile = folder.Write("lists\\list.txt", lines);
+    const std::string listedBefore = folder.Write("lists\\before.txt", "x");
+    EnterFolder();
+    ASSERT_EQ(window->File1.ListCount(), 25);
+    testkit::DialogAnswerer nothingShown;
+    struct Case {
+        const char* run;
+        std::function<void()> start;
+        int yields;
+    } cases[] = {
+        {"Add All", [&] { PressFile(kAddAll); }, 4},
+        {"Add",
+         [&] {
+             for (int i = 0; i < window->File1.ListCount(); ++i) window->File1.SetSelected(i, true);
+             PressFile(kAdd);
+         },
+         4},
+        {"Load", [&] { window->LoadFromFile(listFile); }, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.run);
+        PressMain(kRemoveAll);
+        window->AddToList(listedBefore, true);
+        window->tbMain.SetButtonEnabled(kRemoveAll, true);
+        const testkit::AtYield clicks(1, [&] {
+            for (const char* button : {"Add All", "Remove All", "Load"})
+                EXPECT_TRUE(testkit::PostToolButtonClick(window->hwnd(), button)) << button;
+        });
+        c.start();
+        EXPECT_EQ(clicks.Yields(), c.yields);
+        EXPECT_EQ(window->lv1.Count(), 26);
+        EXPECT_EQ(Rows().front(), listedBefore);
+        EXPECT_EQ(window->lblFiles.Caption(), "26");
+    }
 }
 
 TEST_F(ListToolbarsTest, HelpOpensAPageThatAListingFinds) {

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "glimtor_fixture.h"
+#include "rt/events.h"
 #include "testkit/dialog_answerer.h"
+#include "testkit/user_input.h"
 
 namespace {
 
@@ -153,6 +155,52 @@ TEST_F(GlimtorTest, AnEmptyFilePaneIgnoresClicks) {
     window->File1_Click();
     window->File1_DblClick();
     ExpectCleared();
+}
+
+// The preview and the clearing each yield once, and the user's clicks run
+// in that yield. What the last click asked for stands: a preview leaves the
+// square to a file clicked or deleted meanwhile; a clearing (here of a
+// folder change) stays clear though a file of the new folder was clicked.
+TEST_F(GlimtorTest, WhatAClickInAYieldAsksForStands) {
+    const std::string small = Picture("small.bmp", 100, 80);
+    Picture("large.bmp", 400, 300);
+    const std::string sub = folder.MakeFolder("sub");
+    testkit::WriteFileBytes(folder / "sub\\large.bmp", testkit::BmpBytes(testkit::BlockPattern(8, 8)));
+    // Whatever a loaded machine left over from the yield runs too.
+    const auto settled = [] { rt::DoEvents(); };
+
+    {
+        const testkit::AtYield click(1, [&] { testkit::PostListBoxClick(window->File1.hwnd(), IndexOf("large.bmp")); });
+        Click("small.bmp");
+    }
+    settled();
+    EXPECT_EQ(window->File1.ListIndex(), IndexOf("large.bmp"));
+    EXPECT_EQ(window->lblPixSize.Caption(), "400 x 300 pixels");
+    EXPECT_EQ(window->lblFileSize.Caption(), "360,054 bytes");
+    EXPECT_FLOAT_EQ(window->imgPreview.Width(), 1875);
+    EXPECT_FLOAT_EQ(window->imgPreview.Height(), 1411);
+    EXPECT_FLOAT_EQ(window->imgPreview.Top(), 292);
+
+    {
+        testkit::DialogAnswerer answers;
+        answers.Expect(testkit::Press(IDYES));
+        const testkit::AtYield click(1, [&] { EXPECT_TRUE(testkit::PostToolButtonClick(window->hwnd(), "Delete")); });
+        Click("small.bmp");
+        settled();
+        EXPECT_EQ(answers.Seen().size(), 1u);
+    }
+    EXPECT_EQ(GetFileAttributesA(small.c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(IndexOf("small.bmp"), -1);
+    ExpectCleared();
+
+    Click("large.bmp");
+    ASSERT_TRUE(Previewing());
+    {
+        const testkit::AtYield click(1, [&] { testkit::PostListBoxClick(window->File1.hwnd(), 0); });
+        GoTo(sub);
+    }
+    ExpectCleared();
+    EXPECT_EQ(window->File1.ListIndex(), -1);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "rt/screen.h"
 #include "show_script.h"
 #include "testkit/sample_pictures.h"
+#include "testkit/user_input.h"
 
 using lumatra_test::Click;
 using lumatra_test::LumatraWindowTest;
@@ -66,6 +68,8 @@ TEST_F(SlideTest, OneRowClosesAfterOneTick) {
                                     EXPECT_TRUE(show.lblFileName.Visible());
                                     EXPECT_EQ(show.lblFileName.Left(), 120);
                                     EXPECT_EQ(show.lblFileName.Top(), 120);
+                                    // A click on the caption is a click on the show.
+                                    EXPECT_EQ(SendMessageA(show.lblFileName.hwnd(), WM_NCHITTEST, 0, 0), HTTRANSPARENT);
                                     EXPECT_EQ(show.imgShow.Width(), rt::PixelsToTwipsX(1100));
                                     // Larger than the screen: cut off evenly on both sides.
                                     EXPECT_DOUBLE_EQ(show.imgShow.Left(),
@@ -179,6 +183,25 @@ TEST_F(SlideTest, KeysAndMouseButtonsPauseSkipOrEnd) {
         if (c.outcome == Ends) steps.pop_back();
         EXPECT_TRUE(RunShow(show, std::move(steps)));
     }
+}
+
+// Closed by the platform (Alt+F4, the taskbar) while a step yields, the
+// show ends there: no picture comes after, and the list window takes input again.
+TEST_F(SlideTest, ClosedDuringAYieldTheShowEnds) {
+    const auto rows = List({{"a.bmp", Bmp(20, 10)}, {"b.bmp", Bmp(10, 20)}});
+    modCommand::intLoop = 1;
+    lumatra::frmSlide show(window.lv1);
+    std::string lastCaption;
+    std::optional<testkit::AtYield> closing;
+    EXPECT_TRUE(RunShow(show, {{Showing(show, rows[0]), [&] {
+                                    lumatra_test::AtDestroy(show.hwnd(), [&] { lastCaption = Caption(show); });
+                                    closing.emplace(1, [&] { PostMessageA(show.hwnd(), WM_CLOSE, 0, 0); });
+                                    show.Timer1_Timer();
+                                }}}));
+    ASSERT_TRUE(closing);
+    EXPECT_GE(closing->Yields(), 1);
+    EXPECT_EQ(lastCaption, lumatra::SlideCaption(rows[0]));
+    EXPECT_TRUE(IsWindowEnabled(window.hwnd()));
 }
 
 // "p" pauses and resumes; a skip during a pause ends it, and the next

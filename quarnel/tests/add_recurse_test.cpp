@@ -1,7 +1,6 @@
 // "Add Recurse": the pattern box's patterns over the current folder's tree.
 #include <gtest/gtest.h>
 #include <windows.h>
-#include <commctrl.h>
 
 #include <algorithm>
 #include <string>
@@ -11,6 +10,7 @@
 #include "rt/events.h"
 #include "rt/screen.h"
 #include "testkit/temp_folder.h"
+#include "testkit/user_input.h"
 
 namespace {
 
@@ -127,35 +127,28 @@ TEST_F(AddRecurseTest, FilesNamedLikeDevicesShowTheCellsAddAllShows) {
     EXPECT_EQ(cells(), recursed);
 }
 
-// A click on "Add Recurse" that arrives during one of a run's yields finds
-// the run going and does nothing: the run's rows and yields are its own.
-TEST_F(AddRecurseTest, ASecondAddRecurseDuringARunDoesNothing) {
+// "Add Recurse" owns the window while it runs: a second "Add Recurse" and a
+// "Remove All" clicked during its yields do nothing, so the run's rows and
+// yields are its own.
+TEST_F(AddRecurseTest, ClicksDuringARunDoNothing) {
     for (int i = 0; i < 25; ++i) folder.Write("f" + std::to_string(10 + i) + ".txt");
     for (int i = 0; i < 5; ++i) folder.Write("sub\\g" + std::to_string(i) + ".txt");
     window.cmbFilter.SetText("*.txt;*.*");
 
-    unsigned long long start = rt::YieldCount();
-    window.AddToListRecurse();
+    const unsigned long long start = rt::YieldCount();
+    window.tbfile.PressButton(kRecurseButton);
     const unsigned long long alone = rt::YieldCount() - start;
     const std::vector<std::string> rowsAlone = Rows();
     ASSERT_EQ(rowsAlone.size(), 30u);
+    ASSERT_TRUE(window.tbMain.ButtonEnabled("RemoveAll"));
 
-    window.RemoveFromList(true);
-    TBBUTTON recurse{};
-    SendMessageA(window.tbfile.hwnd(), TB_GETBUTTON, kRecursePosition - 1, reinterpret_cast<LPARAM>(&recurse));
-    ASSERT_TRUE(PostMessageA(window.hwnd(), WM_COMMAND, MAKEWPARAM(recurse.idCommand, BN_CLICKED),
-                             reinterpret_cast<LPARAM>(window.tbfile.hwnd())));
-    start = rt::YieldCount();
-    window.AddToListRecurse();
-    // One more yield: the click's own handler ran, and its scan did not.
-    EXPECT_EQ(rt::YieldCount() - start, alone + 1);
-    EXPECT_EQ(Rows(), rowsAlone);
-    MSG left;
-    EXPECT_FALSE(PeekMessageA(&left, window.hwnd(), WM_COMMAND, WM_COMMAND, PM_NOREMOVE));
-
-    // Once the run has ended the button works again.
-    window.RemoveFromList(true);
+    // The same again over the listed files, which it passes over.
+    const testkit::AtYield clicks(1, [&] {
+        EXPECT_TRUE(testkit::PostToolButtonClick(window.hwnd(), "Add Recurse"));
+        EXPECT_TRUE(testkit::PostToolButtonClick(window.hwnd(), "Remove All"));
+    });
     window.tbfile.PressButton(kRecurseButton);
+    EXPECT_EQ(static_cast<unsigned long long>(clicks.Yields()), alone);
     EXPECT_EQ(Rows(), rowsAlone);
 }
 

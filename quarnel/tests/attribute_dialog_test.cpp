@@ -1,6 +1,7 @@
 // The attribute dialog as the user meets it: its design, "Set Attributes" on
 // the list window, and every way of leaving it without proceeding.
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "rt/format.h"
 #include "rt/screen.h"
 #include "testkit/dialog_answerer.h"
+#include "testkit/user_input.h"
 
 using quarnel_test::Attributes;
 using quarnel_test::QuarnelWindowTest;
@@ -36,6 +38,8 @@ TEST_F(QuarnelWindowTest, TheDialogIsBuiltAsDesigned) {
     EXPECT_EQ(client.bottom, rt::TwipsToPixelsY(4965));
     LONG style = GetWindowLongA(d.hwnd(), GWL_STYLE);
     EXPECT_FALSE(style & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX));
+    EXPECT_EQ(SendMessageA(d.hwnd(), WM_GETICON, ICON_SMALL, 0), reinterpret_cast<LRESULT>(window.Icon(16)))
+        << "the program's icon in its caption";
 
     // Places on the form in twips; the date group's are the frame's plus its own.
     struct Row {
@@ -196,6 +200,43 @@ TEST_F(QuarnelWindowTest, LeavingTheDialogWithoutProceedingChangesNothing) {
         EXPECT_EQ(quarnel_test::ReadTimes(a), quarnel_test::kOldTimes);
         EXPECT_EQ(quarnel_test::ReadTimes(b), quarnel_test::kOldTimes);
     }
+}
+
+// While "Proceed !" runs, the dialog takes no input: "Cancel", a second
+// "Proceed !", Escape and the close box, pressed during the run's yields, do
+// nothing. The one run ends whole and is reported once, then the dialog goes.
+TEST_F(QuarnelWindowTest, NothingStopsOrRepeatsTheRunWhileItGoesOn) {
+    std::vector<std::string> files;
+    for (int i = 0; i < 12; ++i) files.push_back(ListFile("f" + std::to_string(i) + ".txt"));
+    std::optional<testkit::AtYield> userActs;
+    testkit::DialogAnswerer answers;
+    answers.Expect(testkit::ClickToolButton("Proceed !", [&userActs](HWND dialog) {
+        auto* d = dynamic_cast<quarnel::frmSettings*>(rt::Form::FromHwnd(dialog));
+        ASSERT_NE(d, nullptr);
+        d->chkHidden.SetValue(1);
+        d->txtDate.SetText("2024-01-15");
+        // The first row's time step is done, its attribute step not yet.
+        userActs.emplace(3, [d] {
+            ASSERT_TRUE(testkit::PostToolButtonClick(d->hwnd(), "Cancel"));
+            ASSERT_TRUE(testkit::PostToolButtonClick(d->hwnd(), "Proceed !"));
+            testkit::PostKey(d->txtDate.hwnd(), VK_ESCAPE);
+            PostMessageA(d->hwnd(), WM_CLOSE, 0, 0);
+        });
+    }));
+    answers.Expect(testkit::Press(IDOK));
+    window.tbMain.PressButton(kSetAttributes);
+
+    ASSERT_TRUE(userActs);
+    EXPECT_EQ(userActs->Yields(), 1 + 3 * 12) << "one run: a yield at its start and three for each row";
+    ASSERT_EQ(answers.Seen().size(), 2u);
+    EXPECT_EQ(answers.Seen()[1].text, "Set file attributes complete, Total errors = 0");
+    const ULONGLONG midnight = quarnel_test::Utc(2024, 1, 14, 23, 0, 0);
+    for (const std::string& f : files) {
+        EXPECT_EQ(Attributes(f) & FILE_ATTRIBUTE_HIDDEN, DWORD(FILE_ATTRIBUTE_HIDDEN)) << f;
+        EXPECT_EQ(quarnel_test::ReadTimes(f), (quarnel_test::StoredTimes{midnight, midnight})) << f;
+    }
+    EXPECT_EQ(window.lv1.Count(), 0);
+    EXPECT_TRUE(IsWindowEnabled(window.hwnd()));
 }
 
 }  // namespace

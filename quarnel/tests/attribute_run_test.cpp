@@ -1,5 +1,6 @@
 // "Proceed !": times and attributes over the listed files, the error count,
 // and the list window afterwards.
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,26 @@ constexpr const char* kProceed = "Apply";
 DWORD RHS(const std::string& path) { return Attributes(path) & kRHS; }
 
 std::string Complete(long errors) { return "Set file attributes complete, Total errors = " + std::to_string(errors); }
+
+// Gives the file these times (the creation time as the last write, which is
+// all this platform stores).
+void GiveTimes(const std::string& path, const StoredTimes& times) {
+    HANDLE h = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    const FILETIME a{DWORD(times.accessed), DWORD(times.accessed >> 32)};
+    const FILETIME w{DWORD(times.written), DWORD(times.written >> 32)};
+    EXPECT_TRUE(SetFileTime(h, &w, &a, &w)) << path;
+    CloseHandle(h);
+}
+
+// The date typed in local time whose UTC is file time 0, the first instant of 1601.
+std::string LocalDateOfFileTimeZero() {
+    SYSTEMTIME utc{1601, 1, 0, 1, 0, 0, 0, 0}, local{};
+    EXPECT_TRUE(SystemTimeToTzSpecificLocalTime(nullptr, &utc, &local));
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", local.wYear, local.wMonth, local.wDay,
+                  local.wHour, local.wMinute, local.wSecond);
+    return text;
+}
 
 class AttributeRunTest : public quarnel_test::QuarnelWindowTest {
 protected:
@@ -147,19 +168,21 @@ TEST_F(AttributeRunTest, NoMasterWithSyncLeavesTheTimesAlone) {
 // A date typed without its year, or with the day first, is still a date: the
 // times become its day at local midnight. Text that is no date is no time
 // step and no error; a date the platform cannot store is a failed step on
-// every file.
+// every file, and so is the one whose UTC is file time 0, which the platform
+// would take for "leave the times unchanged".
 TEST_F(AttributeRunTest, TypedDatesSetTheirDayOrLeaveTheTimesAlone) {
     SYSTEMTIME now;
     GetLocalTime(&now);
     const ULONGLONG feb3 = Utc(now.wYear, 2, 2, 23, 0, 0), feb13 = Utc(2001, 2, 12, 23, 0, 0);
     struct Case {
-        const char* text;
+        std::string text;
         long errors;
         StoredTimes times;
     } cases[] = {
         {"2/3", 0, {feb3, feb3}},      {"13/2/2001", 0, {feb13, feb13}}, {"", 0, kOldTimes},
         {"no date", 0, kOldTimes},     {"2023-02-29", 0, kOldTimes},     {"31/31/2001", 0, kOldTimes},
         {"2/30/2001", 0, kOldTimes},   {"10000-01-01", 0, kOldTimes},    {"1600-06-01", 2, kOldTimes},
+        {LocalDateOfFileTimeZero(), 2, kOldTimes},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -188,6 +211,56 @@ TEST_F(AttributeRunTest, AReadOnlyFileKeepsItsTimesAndCountsOneError) {
     EXPECT_EQ(RHS(readOnly), 0u);
     const ULONGLONG utc = Utc(2024, 1, 15, 11, 0, 0);
     EXPECT_EQ(ReadTimes(plain), (StoredTimes{utc, utc}));
+}
+
+// A list file loaded twice lists each file twice. With "Read Only" ticked the
+// first row of a file makes it read-only, so the second row cannot write its
+// times; the file already carries them, though, and nothing failed to happen
+// to it. A file that was read-only before the run never gets its times: each
+// of its rows counts.
+TEST_F(AttributeRunTest, RowsCountOnlyWhatDidNotHappenToTheirFile) {
+    const std::string master = MakeFile("master.txt");
+    const StoredTimes masterTimes{Utc(2010, 5, 6, 7, 8, 9), Utc(2009, 1, 2, 3, 4, 5)};
+    GiveTimes(master, masterTimes);
+    const ULONGLONG noon = Utc(2024, 1, 15, 11, 0, 0);
+    struct Case {
+        const char* how;
+        bool fromMaster;
+        DWORD before;
+        long errors;
+    } cases[] = {
+        {"typed date", false, FILE_ATTRIBUTE_NORMAL, 0},
+        {"master", true, FILE_ATTRIBUTE_NORMAL, 0},
+        {"typed date, read-only before", false, FILE_ATTRIBUTE_READONLY, 4},
+        {"master, read-only before", true, FILE_ATTRIBUTE_READONLY, 4},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        quarnel::frmSettings d(window);
+        ASSERT_TRUE(d.Load());
+        const std::vector<std::string> files = {MakeFile("a" + std::to_string(n) + ".txt", c.before),
+                                                MakeFile("b" + std::to_string(n) + ".txt", c.before)};
+        const std::string list = folder.Write("list" + std::to_string(n++) + ".txt", files[0] + "\r\n" + files[1]);
+        window.LoadFromFile(list);
+        window.LoadFromFile(list);
+        ASSERT_EQ(window.lv1.Count(), 4);
+        d.chkReadOnly.SetValue(1);
+        if (c.fromMaster) {
+            d.strMasterFile = master;
+            d.optDate[0].SetValue(true);
+        } else {
+            d.txtDate.SetText("2024-01-15 12:00:00");
+        }
+        long errors = 0;
+        d.ApplyAttributes(errors);
+        EXPECT_EQ(errors, c.errors);
+        const StoredTimes asked = c.fromMaster ? masterTimes : StoredTimes{noon, noon};
+        for (const std::string& f : files) {
+            EXPECT_EQ(RHS(f), DWORD(FILE_ATTRIBUTE_READONLY)) << f;
+            EXPECT_EQ(ReadTimes(f), c.before == FILE_ATTRIBUTE_READONLY ? kOldTimes : asked) << f;
+        }
+    }
 }
 
 // Each failing file counts once, whatever failed; files not listed are left alone.
@@ -248,11 +321,7 @@ TEST_F(AttributeRunTest, RowsPastThePathLimitFailAndReachNoOtherFile) {
 TEST_F(AttributeRunTest, TheMastersTimesAreCopiedToEveryFile) {
     const std::string master = MakeFile("master.txt");
     const StoredTimes masterTimes{Utc(2010, 5, 6, 7, 8, 9) + 1234567, Utc(2009, 1, 2, 3, 4, 5) + 7654321};
-    HANDLE h = CreateFileA(master.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-    const FILETIME a{DWORD(masterTimes.accessed), DWORD(masterTimes.accessed >> 32)};
-    const FILETIME w{DWORD(masterTimes.written), DWORD(masterTimes.written >> 32)};
-    ASSERT_TRUE(SetFileTime(h, &w, &a, &w));
-    CloseHandle(h);
+    GiveTimes(master, masterTimes);
     const std::string x = ListFile("x.txt", FILE_ATTRIBUTE_HIDDEN), y = ListFile("y.txt");
     {
         testkit::DialogAnswerer answers;
@@ -270,13 +339,15 @@ TEST_F(AttributeRunTest, TheMastersTimesAreCopiedToEveryFile) {
     EXPECT_EQ(ReadTimes(master), masterTimes);
 }
 
-// A master that vanished or is held open after "Browse": every file's step fails.
+// A master that vanished or is held open after "Browse": every file's step
+// fails, and the files keep times other than the master's.
 TEST_F(AttributeRunTest, AMasterThatCannotBeReadCountsEveryFile) {
     for (bool locked : {false, true}) {
         SCOPED_TRACE(locked ? "locked" : "gone");
         quarnel::frmSettings d(window);
         ASSERT_TRUE(d.Load());
         const std::string master = MakeFile("master.txt");
+        GiveTimes(master, {Utc(2010, 5, 6, 7, 8, 9), Utc(2009, 1, 2, 3, 4, 5)});
         {
             testkit::DialogAnswerer answers;
             answers.Expect(testkit::TypeFileName(master));

@@ -182,12 +182,15 @@ TEST_F(FileTimesTest, ATypedDayWithoutTimeSetsLocalMidnight) {
     }
 }
 
-// Dates the platform cannot store are refused before the file is opened.
-TEST_F(FileTimesTest, DatesBefore1601OrImpossibleAreRefusedWithoutOpening) {
+// Dates the platform cannot store are refused before the file is opened;
+// so is the first instant of 1601 in UTC, file time 0, which the platform
+// takes for "leave this time unchanged" while reporting success.
+TEST_F(FileTimesTest, DatesThatCannotBeStoredAreRefusedWithoutOpening) {
     const SYSTEMTIME dates[] = {
         {1600, 12, 0, 31, 23, 59, 59, 0},
         {1066, 10, 0, 14, 12, 0, 0, 0},
         {1601, 1, 0, 1, 0, 30, 0, 0},  // local, so its UTC lies in 1600
+        {1601, 1, 0, 1, 1, 0, 0, 0},   // local, so its UTC is file time 0
         {2023, 2, 0, 29, 0, 0, 0, 0},
         {2024, 2, 0, 30, 0, 0, 0, 0},
         {2024, 4, 0, 31, 0, 0, 0, 0},

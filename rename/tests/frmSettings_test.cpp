@@ -2,6 +2,7 @@
 // with their messages, as the user meets them.
 #include <windows.h>
 
+#include <optional>
 #include <string>
 
 #include "rename/frmSettings.h"
@@ -9,6 +10,7 @@
 #include "rt/events.h"
 #include "rt/screen.h"
 #include "testkit/dialog_answerer.h"
+#include "testkit/user_input.h"
 
 using rename_test::RenameWindowTest;
 
@@ -38,6 +40,8 @@ TEST_F(RenameWindowTest, TheDialogIsAsDesigned) {
     const LONG style = GetWindowLongA(dialog.hwnd(), GWL_STYLE);
     EXPECT_TRUE(style & WS_BORDER);
     EXPECT_FALSE(style & WS_THICKFRAME);
+    EXPECT_EQ(SendMessageA(dialog.hwnd(), WM_GETICON, ICON_SMALL, 0), reinterpret_cast<LRESULT>(window.Icon(16)))
+        << "the program's icon in its caption";
     // Centred on the list window.
     const RECT d = WindowRect(dialog.hwnd()), w = WindowRect(window.hwnd());
     EXPECT_LE(std::abs((d.left + d.right) - (w.left + w.right)), 2);
@@ -111,6 +115,7 @@ const CheckCase kChecks[] = {
     {"+x", "01", 3, Outcome::Refused, kInvalidPrefix, " : Invalid Prefix"},
     {"'x", "01", 3, Outcome::Refused, kInvalidPrefix, " : Invalid Prefix"},
     {"\xC9x", "01", 3, Outcome::Refused, kInvalidPrefix, " : Invalid Prefix"},
+    {"a\\..\\up", "01", 3, Outcome::Refused, kInvalidPrefix, " : Invalid Prefix"},
     {"RN~x", "01", 3, Outcome::Refused, "Illegal prefix name, [rn~] is reserved.", " : Error"},
     {"Pic", "abc", 3, Outcome::Refused, kNumberRequired, " : Starting Number Required", true},
     {"Pic", "9.9E+99", 3, Outcome::Refused, kNumberRequired, " : Starting Number Required", true},
@@ -185,6 +190,37 @@ TEST_F(RenameWindowTest, ProceedChecksThePrefixAndTheNumberInOrder) {
         }
         EXPECT_EQ(window.lv1.Count(), 0);  // the run emptied the list
     }
+}
+
+// The run owns the dialog: a second "Proceed !", "Cancel", Escape and the
+// close box, pressed during its yield, do nothing; the files are renamed by
+// one run, and the dialog closes after it.
+TEST_F(RenameWindowTest, NothingStopsOrRepeatsTheRunWhileItGoesOn) {
+    for (const char* name : {"a.txt", "b.txt"}) folder.Write(name, name);
+    ShowFolder();
+    window.tbfile.PressButton("AddAll");
+    ASSERT_EQ(window.lv1.Count(), 2);
+    std::optional<testkit::AtYield> userActs;
+    testkit::DialogAnswerer answers;
+    answers.Expect(testkit::ClickToolButton("Proceed !", [&userActs](HWND h) {
+        auto* d = dynamic_cast<renamer::frmSettings*>(rt::Form::FromHwnd(h));
+        ASSERT_NE(d, nullptr);
+        d->txtPrefix.SetText("Pic");
+        userActs.emplace(1, [d] {
+            ASSERT_TRUE(testkit::PostToolButtonClick(d->hwnd(), "Proceed !"));
+            ASSERT_TRUE(testkit::PostToolButtonClick(d->hwnd(), "Cancel"));
+            testkit::PostKey(d->txtPrefix.hwnd(), VK_ESCAPE);
+            PostMessageA(d->hwnd(), WM_CLOSE, 0, 0);
+        });
+    }));
+    window.tbMain.PressButton("Rename");
+
+    ASSERT_TRUE(userActs);
+    EXPECT_EQ(userActs->Yields(), 1) << "one run, one yield";
+    EXPECT_EQ(answers.Seen().size(), 1u);
+    EXPECT_EQ(window.lv1.Count(), 0);
+    EXPECT_EQ(FilePane(), (std::vector<std::string>{"Pic01.txt", "Pic02.txt"}));
+    EXPECT_TRUE(IsWindowEnabled(window.hwnd()));
 }
 
 }  // namespace

@@ -31,6 +31,18 @@ TEST(CheckRenameInput, RefusesInTheOrderOfTheChecks) {
         {"+x", "01", kInvalidPrefix, " : Invalid Prefix", RenameField::Prefix},
         {"'x", "01", kInvalidPrefix, " : Invalid Prefix", RenameField::Prefix},
         {"\xE9x", "01", kInvalidPrefix, " : Invalid Prefix", RenameField::Prefix},
+        // A character no file name may hold, anywhere in the prefix: the prefix would name a path.
+        {"a\\..\\up", "01", kInvalidPrefix, " : Invalid Prefix", RenameField::Prefix},
+        {"a/b", "01", kInvalidPrefix, " : Invalid Prefix", RenameField::Prefix},
+        {"C:x", "01", kInvalidPrefix, " : Invalid Prefix", RenameField::Prefix},
+        {"a*", "01", kInvalidPrefix, " : Invalid Prefix", RenameField::Prefix},
+        {"a?", "01", kInvalidPrefix, " : Invalid Prefix", RenameField::Prefix},
+        {"a\"b", "01", kInvalidPrefix, " : Invalid Prefix", RenameField::Prefix},
+        {"a<b", "01", kInvalidPrefix, " : Invalid Prefix", RenameField::Prefix},
+        {"a>b", "01", kInvalidPrefix, " : Invalid Prefix", RenameField::Prefix},
+        {"a|b", "01", kInvalidPrefix, " : Invalid Prefix", RenameField::Prefix},
+        {"a\tb", "01", kInvalidPrefix, " : Invalid Prefix", RenameField::Prefix},
+        {"rn~\\x", "x", kInvalidPrefix, " : Invalid Prefix", RenameField::Prefix},  // before the reserved prefix
         {"RN~x", "01", kReserved, " : Error", RenameField::Prefix},
         {" rN~", "x", kReserved, " : Error", RenameField::Prefix},
         {"Pic", "", kNumberRequired, " : Starting Number Required", RenameField::StartNumber},
@@ -67,6 +79,7 @@ TEST(CheckRenameInput, PassesWithTheRunsSettingsAndWarnsBeyondEightCharacters) {
         {"~x", "01", 3, false, "~x", 1, 2},
         {"a b", "01", 3, false, "a b", 1, 2},  // only the first character is tested
         {"a,b", "01", 3, false, "a,b", 1, 2},
+        {"a.b;c=d'e+f", "01", 3, true, "a.b;c=d'e+f", 1, 2},  // symbols a file name may hold
         {"rn", "01", 3, false, "rn", 1, 2},
         {"  Pic  ", " 7 ", 3, false, "Pic", 7, 1},
         {"Pic", "1.5", 3, false, "Pic", 2, 3},  // rounded, a half to even

@@ -58,11 +58,6 @@ bool TextToInteger(const std::string& s, short& result) { return FromText(s, Var
 
 bool TextToLong(const std::string& s, long& result) { return FromText(s, VarI4FromStr, result); }
 
-bool IsDate(const std::string& s) {
-    SYSTEMTIME ignored;
-    return ToDate(s, ignored);
-}
-
 bool ToDate(const std::string& s, SYSTEMTIME& t) {
     DATE date = 0;
     SYSTEMTIME read;

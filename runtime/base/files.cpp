@@ -6,6 +6,7 @@
 #include <cwchar>
 #include <string_view>
 
+#include "rt/handles.h"
 #include "rt/paths.h"
 #include "rt/text_compare.h"
 
@@ -63,15 +64,11 @@ void ForEachEntry(const std::string& pattern, unsigned filter, OnEntry onEntry) 
     std::wstring widePattern(static_cast<size_t>(n), L'\0');
     MultiByteToWideChar(CP_ACP, 0, pattern.c_str(), -1, widePattern.data(), n);
     WIN32_FIND_DATAW data;
-    HANDLE find = FindFirstFileW(widePattern.c_str(), &data);
-    if (find == INVALID_HANDLE_VALUE) return;
-    struct Closer {
-        HANDLE h;
-        ~Closer() { FindClose(h); }
-    } closer{find};
+    FindHandle find(FindFirstFileW(widePattern.c_str(), &data));
+    if (!find) return;
     do {
         if (Allowed(data.dwFileAttributes, filter) && !onEntry(data)) return;
-    } while (FindNextFileW(find, &data));
+    } while (FindNextFileW(find.get(), &data));
 }
 
 bool Standard(const std::string& path, WIN32_FILE_ATTRIBUTE_DATA& data) {
@@ -79,21 +76,6 @@ bool Standard(const std::string& path, WIN32_FILE_ATTRIBUTE_DATA& data) {
 }
 
 Error ErrorIfFailed(BOOL ok) { return ok ? NoError() : LastError(); }
-
-class Handle {
-public:
-    explicit Handle(HANDLE h) : h_(h) {}
-    ~Handle() {
-        if (valid()) CloseHandle(h_);
-    }
-    Handle(const Handle&) = delete;
-    Handle& operator=(const Handle&) = delete;
-    bool valid() const { return h_ != INVALID_HANDLE_VALUE; }
-    HANDLE get() const { return h_; }
-
-private:
-    HANDLE h_;
-};
 
 constexpr DWORD kChunk = 64 * 1024;
 constexpr char kUtf8Mark[] = "\xEF\xBB\xBF";
@@ -212,8 +194,8 @@ bool IdentityOf(const std::string& path, FileIdentity& identity) {
     const std::string name = WithoutBackslash(path);
     if (!NameablePath(name)) return false;
     // No access asked for: only the handle's facts are read.
-    Handle h(CreateFileA(name.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                         OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    FileHandle h(CreateFileA(name.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                             OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     BY_HANDLE_FILE_INFORMATION info;
     if (!h.valid() || !GetFileInformationByHandle(h.get(), &info)) return false;
     identity = {info.dwVolumeSerialNumber, info.nFileIndexHigh, info.nFileIndexLow};
@@ -287,8 +269,8 @@ Error CopyFileTo(const std::string& from, const std::string& to) {
 Error ReadTextLines(const std::string& path, const std::function<void(const std::string&)>& onLine,
                     size_t longestLine) {
     if (Error e = PathError(path)) return e;
-    Handle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                            OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+    FileHandle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
     if (!file.valid()) return LastError();
     std::string chunk(kChunk, '\0');
     std::string line;
@@ -344,8 +326,8 @@ Error WriteTextLines(const std::string& path, const std::vector<std::string>& li
     // OPEN_ALWAYS, not CREATE_ALWAYS: replacing a hidden or system file with
     // CREATE_ALWAYS is refused; the old content is cut off after writing.
     if (Error e = PathError(path)) return e;
-    Handle file(CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
-                            FILE_ATTRIBUTE_NORMAL, nullptr));
+    FileHandle file(CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
+                                FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.valid()) return LastError();
     BufferedWriter out(file.get());
     for (const std::string& line : lines) {

@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "rt/handles.h"
+
 namespace rt {
 namespace {
 
@@ -17,24 +19,12 @@ std::string KeyPath(const std::string& app, const std::string& section) {
     return path;
 }
 
-class Key {
-public:
-    ~Key() {
-        if (h_) RegCloseKey(h_);
-    }
-    HKEY* out() { return &h_; }
-    HKEY get() const { return h_; }
-
-private:
-    HKEY h_ = nullptr;
-};
-
 }  // namespace
 
 SettingKind ReadSetting(const std::string& app, const std::string& section, const std::string& key,
                         std::string& text) {
     if (Unnamed(app) || Unnamed(section)) return SettingKind::Missing;
-    Key k;
+    RegistryKey k;
     if (RegOpenKeyExA(HKEY_CURRENT_USER, KeyPath(app, section).c_str(), 0, KEY_QUERY_VALUE, k.out()) !=
         ERROR_SUCCESS)
         return SettingKind::Missing;
@@ -59,7 +49,7 @@ std::string GetSetting(const std::string& app, const std::string& section, const
 void SaveSetting(const std::string& app, const std::string& section, const std::string& key,
                  const std::string& value) {
     if (Unnamed(app) || Unnamed(section)) return;
-    Key k;
+    RegistryKey k;
     if (RegCreateKeyExA(HKEY_CURRENT_USER, KeyPath(app, section).c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
                         KEY_SET_VALUE, nullptr, k.out(), nullptr) != ERROR_SUCCESS)
         return;

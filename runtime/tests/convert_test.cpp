@@ -98,7 +98,6 @@ std::string Read(const std::string& s) {
     SYSTEMTIME t;
     if (!rt::ToDate(s, t)) return "no date";
     EXPECT_EQ(t.wMilliseconds, 0) << s;
-    EXPECT_TRUE(rt::IsDate(s)) << s;
     return Text(t);
 }
 
@@ -134,7 +133,6 @@ TEST(Convert, DatesInTheFormsThePlatformTakes) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Read(c.text).substr(0, 19), c.read) << c.text;  // the day of the week aside
-        EXPECT_EQ(rt::IsDate(c.text), c.read != "no date") << c.text;
     }
     SYSTEMTIME t{};
     EXPECT_FALSE(rt::ToDate(std::string("2/3\0/2001", 9), t));

@@ -7,7 +7,11 @@
 #include <vector>
 
 #include "pump.h"
+#include "rt/buttons.h"
 #include "rt/screen.h"
+#include "rt/textbox.h"
+#include "rt/toolbar.h"
+#include "testkit/user_input.h"
 
 namespace {
 
@@ -191,9 +195,34 @@ TEST(FormDesign, PlacementAtTheDesignPositionOrCentredOnTheOwner) {
     EXPECT_NEAR((c.top + c.bottom) / 2, (o.top + o.bottom) / 2, 1);
 }
 
+// Centred on its owner, a window is moved into the work area wherever it
+// would stick out, and keeps its top-left corner inside when it is larger.
+TEST(FormPlacement, CentredOnTheOwnerWithinTheWorkArea) {
+    const RECT work{100, 50, 900, 650};
+    const struct {
+        const char* owner_at;
+        RECT owner;
+        SIZE size;
+        POINT expected;
+    } cases[] = {
+        {"middle", {300, 200, 700, 500}, {300, 200}, {350, 250}},
+        {"top, smaller than the window", {200, 50, 400, 100}, {300, 200}, {150, 50}},
+        {"bottom-right corner", {700, 500, 1100, 800}, {300, 200}, {600, 450}},
+        {"above and left of the work area", {-200, -100, 0, 0}, {300, 200}, {100, 50}},
+        {"window as large as the work area", {0, 0, 200, 100}, {800, 600}, {100, 50}},
+        {"window larger than the work area", {300, 200, 700, 500}, {1000, 700}, {100, 50}},
+    };
+    for (const auto& c : cases) {
+        const POINT at = rt::CentredInWorkArea(c.owner, work, c.size);
+        EXPECT_EQ(at.x, c.expected.x) << c.owner_at;
+        EXPECT_EQ(at.y, c.expected.y) << c.owner_at;
+    }
+}
+
 // A form shown modally runs what the test gives it once it is up.
 class ModalForm : public EventForm {
 public:
+    using EventForm::EventForm;
     std::function<void()> whileShown;
     HWND ownerSeen = nullptr;
 
@@ -205,6 +234,37 @@ protected:
         if (run) run();
     }
 };
+
+// A real dialog over an owner in the screen's bottom-right corner opens
+// inside the work area; over a hidden owner it is centred on the work area.
+TEST(FormPlacement, ADialogOpensInsideTheWorkArea) {
+    rt::FormDesign small = EventForm::Design();
+    small.placement = rt::Placement::CenterOwner;
+    const RECT work = rt::WorkAreaOf(nullptr);
+    const auto placedOver = [&](EventForm& owner) {
+        ModalForm dialog(small);
+        RECT placed{};
+        dialog.whileShown = [&] {
+            GetWindowRect(dialog.hwnd(), &placed);
+            dialog.Unload();
+        };
+        dialog.ShowModal(&owner);
+        return placed;
+    };
+    EventForm corner;
+    corner.Show();
+    SetWindowPos(corner.hwnd(), nullptr, work.right - 100, work.bottom - 60, 400, 300, SWP_NOZORDER);
+    RECT d = placedOver(corner);
+    EXPECT_EQ(d.right, work.right);
+    EXPECT_EQ(d.bottom, work.bottom);
+
+    EventForm hidden;
+    ASSERT_TRUE(hidden.Load());
+    SetWindowPos(hidden.hwnd(), nullptr, 0, 0, 112, 27, SWP_NOZORDER | SWP_NOACTIVATE);
+    d = placedOver(hidden);
+    EXPECT_NEAR((d.left + d.right) / 2, (work.left + work.right) / 2, 1);
+    EXPECT_NEAR((d.top + d.bottom) / 2, (work.top + work.bottom) / 2, 1);
+}
 
 // Owned by the window it is shown over (the owner given, else the window
 // that was active), it stays above that window and has no taskbar button
@@ -262,6 +322,82 @@ TEST(FormState, HideKeepsTheFormLoadedAndTheStateReadsBack) {
     EXPECT_TRUE(IsIconic(f.hwnd()));
     f.SetWindowState(rt::WindowState::Normal);
     EXPECT_FALSE(IsIconic(f.hwnd()));
+}
+
+// A dialog whose button, toolbar, text box, Escape and close box each do
+// something the test can see.
+class RunForm : public rt::Form {
+public:
+    RunForm()
+        : rt::Form(rt::DialogDesign("Run", 3000, 2000, rt::Border::FixedSingle)),
+          tbMain({{"Go", "Go", "Go", nullptr, true}}) {
+        Place(btnGo, {60, 60, 1200, 400, "Go", 0});
+        Place(txtName, {60, 600, 1200, 300, "", 1});
+        Place(tbMain, {0, 1400, 3000, 600, "", 2});
+        btnGo.Click = [this] { ++clicks; };
+        tbMain.ButtonClick = [this](const rt::ToolButton&) { ++toolClicks; };
+    }
+    rt::CommandButton btnGo;
+    rt::TextBox txtName;
+    rt::Toolbar tbMain;
+    int clicks = 0, toolClicks = 0, escapes = 0, own = 0;
+    static constexpr UINT kOwnMessage = WM_APP + 8;
+
+protected:
+    void Form_KeyDown(int& keyCode, int) override {
+        if (keyCode == VK_ESCAPE) ++escapes;
+    }
+    bool Form_Message(UINT msg, WPARAM, LPARAM, LRESULT& result) override {
+        if (msg != kOwnMessage) return false;
+        ++own;
+        result = 0;
+        return true;
+    }
+};
+
+// While a run owns its window, whatever the user does to it is dropped;
+// the window's own messages still come, and once the run is over it takes
+// input again.
+TEST(FormRuns, AWindowTakesNoInputWhileARunOwnsIt) {
+    RunForm f;
+    f.Show();
+    ASSERT_TRUE(f.IsLoaded());
+    const auto userActs = [&] {
+        testkit::PostClick(f.btnGo.hwnd(), 10, 10);
+        ASSERT_TRUE(testkit::PostToolButtonClick(f.hwnd(), "Go"));
+        PostMessageA(f.txtName.hwnd(), WM_CHAR, 'x', 1);
+        testkit::PostKey(f.txtName.hwnd(), VK_ESCAPE);
+    };
+    // Comes after all the rest: once it has arrived, the rest has been dealt with.
+    const auto ownMessage = [&] { PostMessageA(f.hwnd(), RunForm::kOwnMessage, 0, 0); };
+    const auto userCloses = [&] {
+        PostMessageA(f.hwnd(), WM_SYSCOMMAND, SC_CLOSE, 0);
+        PostMessageA(f.hwnd(), WM_CLOSE, 0, 0);
+    };
+    {
+        rt::RunScope run(f);
+        {
+            rt::RunScope nested(f);
+        }
+        userActs();
+        userCloses();
+        ownMessage();
+        EXPECT_TRUE(rt_test::PumpUntil([&] { return f.own == 1; })) << "the window's own messages still arrive";
+        EXPECT_EQ(f.clicks, 0);
+        EXPECT_EQ(f.toolClicks, 0);
+        EXPECT_EQ(f.txtName.Text(), "");
+        EXPECT_EQ(f.escapes, 0);
+        ASSERT_TRUE(f.IsLoaded());
+    }
+    userActs();
+    ownMessage();
+    EXPECT_TRUE(rt_test::PumpUntil([&] { return f.own == 2; }));
+    EXPECT_EQ(f.clicks, 1);
+    EXPECT_EQ(f.toolClicks, 1);
+    EXPECT_EQ(f.txtName.Text(), "x");
+    EXPECT_EQ(f.escapes, 1);
+    userCloses();
+    EXPECT_TRUE(rt_test::PumpUntil([&] { return !f.IsLoaded(); }));
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <map>
 #include <utility>
 
+#include "rt/canvas.h"
+
 namespace rt {
 namespace {
 
@@ -40,24 +42,14 @@ HBITMAP DrawCell(ToolPicture picture, const Ink& ink) {
     bi.bmiHeader.biPlanes = 1;
     bi.bmiHeader.biBitCount = 24;
     void* bits = nullptr;
-    HDC screen = GetDC(nullptr);
-    HBITMAP bmp = CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HDC dc = CreateCompatibleDC(screen);
-    ReleaseDC(nullptr, screen);
-    if (!bmp || !dc) {
-        if (dc) DeleteDC(dc);
-        if (bmp) DeleteObject(bmp);
-        return nullptr;
-    }
-    HGDIOBJ old = SelectObject(dc, bmp);
+    Canvas cell(CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (!cell) return nullptr;
     RECT all{0, 0, kToolPictureSize, kToolPictureSize};
     HBRUSH mask = CreateSolidBrush(kMask);
-    FillRect(dc, &all, mask);
+    FillRect(cell.dc(), &all, mask);
     DeleteObject(mask);
-    picture(dc, ink);
-    SelectObject(dc, old);
-    DeleteDC(dc);
-    return bmp;
+    picture(cell.dc(), ink);
+    return cell.Take();
 }
 
 constexpr Ink kNormalInk{RGB(64, 64, 64), RGB(240, 240, 240), RGB(200, 180, 120)};
@@ -82,28 +74,30 @@ bool AddCell(HIMAGELIST list, ToolPicture picture, const Ink& ink) {
     return at >= 0;
 }
 
+// The picture is drawn on the mask colour, which alone becomes transparent:
+// the AND mask is set there and the colour cleared, so title bars, the tray
+// and a disabled button's greying see the picture's shape.
 HICON MakeIcon(IconPicture picture, int size) {
-    HDC screen = GetDC(nullptr);
-    HBITMAP color = CreateCompatibleBitmap(screen, size, size);
-    HBITMAP mask = CreateBitmap(size, size, 1, 1, nullptr);
-    HDC dc = CreateCompatibleDC(screen);
-    ReleaseDC(nullptr, screen);
-    HICON icon = nullptr;
-    if (color && mask && dc) {
-        HGDIOBJ old = SelectObject(dc, mask);
-        PatBlt(dc, 0, 0, size, size, BLACKNESS);  // opaque everywhere
-        SelectObject(dc, color);
-        RECT r{0, 0, size, size};
-        FillRect(dc, &r, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-        picture(dc, size);
-        SelectObject(dc, old);
-        ICONINFO ii{TRUE, 0, 0, mask, color};
-        icon = CreateIconIndirect(&ii);
-    }
-    if (dc) DeleteDC(dc);
-    if (color) DeleteObject(color);
-    if (mask) DeleteObject(mask);
-    return icon;
+    Canvas color(nullptr, size, size);
+    Canvas mask(CreateBitmap(size, size, 1, 1, nullptr));
+    if (!color || !mask) return nullptr;
+    HDC dc = color.dc();
+    RECT r{0, 0, size, size};
+    HBRUSH ground = CreateSolidBrush(kMask);
+    FillRect(dc, &r, ground);
+    DeleteObject(ground);
+    picture(dc, size);
+    // Colour to monochrome: the background colour gives 1, all else 0.
+    SetBkColor(dc, kMask);
+    BitBlt(mask.dc(), 0, 0, size, size, dc, 0, 0, SRCCOPY);
+    // Monochrome to colour: 1 gives the background (black), 0 the text colour (white).
+    SetBkColor(dc, RGB(0, 0, 0));
+    SetTextColor(dc, RGB(255, 255, 255));
+    BitBlt(dc, 0, 0, size, size, mask.dc(), 0, 0, SRCAND);
+    mask.Finish();
+    color.Finish();
+    ICONINFO ii{TRUE, 0, 0, mask.bitmap(), color.bitmap()};
+    return CreateIconIndirect(&ii);
 }
 
 }  // namespace

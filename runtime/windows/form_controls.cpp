@@ -17,11 +17,8 @@ constexpr int kFirstControlId = 100;
 // A font of the given face and size at the screen's resolution; a face the
 // machine lacks gets the platform's substitute at that size.
 HFONT MakeFont(const std::string& name, int hundredthPoints, bool bold) {
-    HDC dc = GetDC(nullptr);
-    int ppi = dc ? GetDeviceCaps(dc, LOGPIXELSY) : 96;
-    if (dc) ReleaseDC(nullptr, dc);
     LOGFONTA lf{};
-    lf.lfHeight = -static_cast<LONG>(std::lround(hundredthPoints / 100.0 * ppi / 72.0));
+    lf.lfHeight = -static_cast<LONG>(std::lround(hundredthPoints / 100.0 * PixelsPerInchY() / 72.0));
     lf.lfWeight = bold ? FW_BOLD : FW_NORMAL;
     lf.lfCharSet = DEFAULT_CHARSET;
     lstrcpynA(lf.lfFaceName, name.c_str(), LF_FACESIZE);

@@ -16,6 +16,13 @@ UINT ActivateMessage() {
     return msg;
 }
 
+// What the user does to a window: keys, the mouse on it and on its frame,
+// and the commands that menus queue for it.
+bool IsUserInput(UINT msg) {
+    return (msg >= WM_KEYFIRST && msg <= WM_KEYLAST) || (msg >= WM_MOUSEFIRST && msg <= WM_MOUSELAST) ||
+           (msg >= WM_NCMOUSEMOVE && msg <= WM_NCXBUTTONDBLCLK) || msg == WM_COMMAND || msg == WM_SYSCOMMAND;
+}
+
 }  // namespace
 
 int ShiftState() {
@@ -31,6 +38,7 @@ bool Form::PreTranslate(MSG& msg) {
     HWND root = GetAncestor(msg.hwnd, GA_ROOT);
     Form* f = FromHwnd(root);
     if (!f) return false;
+    if (f->runs_ > 0 && IsUserInput(msg.message)) return true;
     if (f->design_.keyPreview) {
         if (msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) {
             int key = static_cast<int>(msg.wParam);
@@ -144,7 +152,7 @@ LRESULT Form::Proc(UINT msg, WPARAM wp, LPARAM lp) {
         }
         break;
     case WM_CLOSE:
-        Unload();
+        if (runs_ == 0) Unload();
         return 0;
     case WM_NCDESTROY: {
         // Destroyed with its owner, not by an unload: the form lets the window go.

@@ -1,5 +1,6 @@
 #include "rt/label.h"
 
+#include "rt/canvas.h"
 #include "rt/parent_background.h"
 #include "rt/screen.h"
 
@@ -18,34 +19,29 @@ HWND NoTabStop(HWND hwnd) {
 class Offscreen {
 public:
     Offscreen(HDC target, const RECT& client)
-        : target_(target), width_(client.right), height_(client.bottom), dc_(CreateCompatibleDC(target)),
-          bitmap_(dc_ ? CreateCompatibleBitmap(target, width_, height_) : nullptr),
-          old_(bitmap_ ? SelectObject(dc_, bitmap_) : nullptr) {}
+        : target_(target), width_(client.right), height_(client.bottom), canvas_(target, width_, height_) {}
     ~Offscreen() {
-        if (bitmap_) {
-            BitBlt(target_, 0, 0, width_, height_, dc_, 0, 0, SRCCOPY);
-            SelectObject(dc_, old_);
-            DeleteObject(bitmap_);
-        }
-        if (dc_) DeleteDC(dc_);
+        if (canvas_) BitBlt(target_, 0, 0, width_, height_, canvas_.dc(), 0, 0, SRCCOPY);
     }
     Offscreen(const Offscreen&) = delete;
     Offscreen& operator=(const Offscreen&) = delete;
 
-    HDC dc() const { return bitmap_ ? dc_ : target_; }
+    HDC dc() const { return canvas_ ? canvas_.dc() : target_; }
 
 private:
     HDC target_;
     int width_, height_;
-    HDC dc_;
-    HBITMAP bitmap_;
-    HGDIOBJ old_;
+    Canvas canvas_;
 };
 
 }  // namespace
 
+// A label takes the mouse as a control of its own (its tooltip shows, its
+// clicks are not the window's), unless it lets the mouse through: the
+// platform's label without SS_NOTIFY is transparent to the mouse.
 HWND Label::Create(HWND parent, const RECT& rect, int id) {
-    return NoTabStop(CreateChild("STATIC", SS_LEFT, 0, parent, rect, id, design_.caption));
+    const DWORD mouse = options_.mouseThrough ? 0 : SS_NOTIFY;
+    return NoTabStop(CreateChild("STATIC", SS_LEFT | mouse, 0, parent, rect, id, design_.caption));
 }
 
 void Label::OnCreated() {
@@ -129,9 +125,10 @@ void Label::FitToText() {
 
 HWND Frame::Create(HWND parent, const RECT& rect, int id) {
     // Without a caption the frame is only its etched edge: a separator line.
-    // It paints no inside either, so it is transparent for the form to paint.
+    // It paints no inside either, so it is transparent for the form to paint;
+    // the mouse on it is its own, not the window's.
     if (design_.caption.empty())
-        return NoTabStop(CreateChild("STATIC", SS_ETCHEDFRAME, WS_EX_TRANSPARENT, parent, rect, id));
+        return NoTabStop(CreateChild("STATIC", SS_ETCHEDFRAME | SS_NOTIFY, WS_EX_TRANSPARENT, parent, rect, id));
     // A group box paints only its edge and caption, and the controls placed
     // in it are its siblings: the form paints its inside (transparent, so the
     // form's clipping leaves it out), and it never paints over those controls.

@@ -1,13 +1,17 @@
 #include "rt/picture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <memory>
+#include <numeric>
 #include <optional>
 #include <vector>
 
 #include "picture_header.h"
+#include "rt/canvas.h"
 #include "rt/files.h"
+#include "rt/handles.h"
 #include "rt/screen.h"
 #include "saved_dc.h"
 
@@ -27,11 +31,6 @@ void EnsureCom() {
     done = SUCCEEDED(hr) || hr == RPC_E_CHANGED_MODE;
 }
 
-struct HandleCloser {
-    void operator()(HANDLE h) const { CloseHandle(h); }
-};
-using FileHandle = std::unique_ptr<void, HandleCloser>;
-
 struct StreamReleaser {
     void operator()(IStream* s) const { s->Release(); }
 };
@@ -43,10 +42,7 @@ std::unique_ptr<IStream, StreamReleaser> ReadFileStream(const std::string& path,
     if (!NameablePath(path)) return nullptr;
     FileHandle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (file.get() == INVALID_HANDLE_VALUE) {
-        file.release();
-        return nullptr;
-    }
+    if (!file) return nullptr;
     LARGE_INTEGER length{};
     // The loader takes a 32-bit length; bigger files are no pictures it reads.
     if (!GetFileSizeEx(file.get(), &length) || length.QuadPart <= 0 || length.QuadPart > 0x7fffffff) return nullptr;
@@ -85,6 +81,69 @@ SIZE IconSize(HICON icon) {
     return size;
 }
 
+// value x numerator / denominator, exact for the values SourceSpan gives.
+LONG Scaled(LONG value, LONG numerator, LONG denominator) {
+    return static_cast<LONG>(static_cast<long long>(value) * numerator / denominator);
+}
+
+// Source pixels first..last (last excluded) along one side.
+struct PixelSpan {
+    LONG first;
+    LONG last;
+};
+
+// The source pixels behind the part from..to of a drawing of `own` pixels
+// into `length`, widened to where source and destination edges meet, and
+// by one such step more on each side, so that the part's smoothing sees the
+// neighbours it sees in the whole picture. At an awkward ratio the edges
+// meet only at the ends: the whole side.
+PixelSpan SourceSpan(LONG own, LONG length, LONG from, LONG to) {
+    const long long step = own / std::gcd(own, length);
+    const long long first = static_cast<long long>(from) * own / length / step * step - step;
+    const long long end = (static_cast<long long>(to) * own + length - 1) / length;
+    const long long last = (end + step - 1) / step * step + step;
+    return {static_cast<LONG>(std::max<long long>(first, 0)), static_cast<LONG>(std::min<long long>(last, own))};
+}
+
+// Scaled parts that would need a larger canvas (64 MB at 32 bits) are left
+// to the loader's own drawing.
+constexpr long long kMostCanvasPixels = 1ll << 24;
+
+// The platform's smoothing: the stretch mode and the brush origin it needs.
+void SmoothScaling(HDC dc) {
+    SetStretchBltMode(dc, HALFTONE);
+    SetBrushOrgEx(dc, 0, 0, nullptr);
+}
+
+// Copies the pixels of an opaque bitmap, drawn whole into dest, that lie
+// behind part (within dest): at its own size straight; scaled, through a
+// canvas just large enough for the source pixels behind the part. The
+// platform misplaces a scaled copy whose destination is clipped, so the
+// scaling is never clipped: the canvas is copied pixel for pixel. False
+// when nothing was drawn.
+bool CopyBitmapPart(HDC dc, HBITMAP bitmap, SIZE own, const RECT& dest, const RECT& part) {
+    const LONG across = dest.right - dest.left, down = dest.bottom - dest.top;
+    if (own.cx <= 0 || own.cy <= 0 || across <= 0 || down <= 0) return false;
+    const PixelSpan x = SourceSpan(own.cx, across, part.left - dest.left, part.right - dest.left);
+    const PixelSpan y = SourceSpan(own.cy, down, part.top - dest.top, part.bottom - dest.top);
+    const RECT to{dest.left + Scaled(x.first, across, own.cx), dest.top + Scaled(y.first, down, own.cy),
+                  dest.left + Scaled(x.last, across, own.cx), dest.top + Scaled(y.last, down, own.cy)};
+    const LONG width = to.right - to.left, height = to.bottom - to.top;
+    const LONG sourceWidth = x.last - x.first, sourceHeight = y.last - y.first;
+    BitmapDC source(dc, bitmap);
+    if (!source) return false;
+    if (width == sourceWidth && height == sourceHeight) {
+        return BitBlt(dc, to.left, to.top, width, height, source.dc(), x.first, y.first, SRCCOPY);
+    }
+    if (static_cast<long long>(width) * height > kMostCanvasPixels) return false;
+    Canvas scaled(dc, width, height);
+    if (!scaled) return false;
+    SmoothScaling(scaled.dc());
+    return StretchBlt(scaled.dc(), 0, 0, width, height, source.dc(), x.first, y.first, sourceWidth, sourceHeight,
+                      SRCCOPY) &&
+           BitBlt(dc, to.left, to.top, width, height, scaled.dc(), 0, 0, SRCCOPY);
+}
+
 // OLE hands GDI and USER handles over as 32-bit values; they are sign-extended
 // into pointers, as the platform's own handle conversions do.
 HANDLE FromOleHandle(OLE_HANDLE h) { return reinterpret_cast<HANDLE>(static_cast<INT_PTR>(static_cast<int>(h))); }
@@ -99,6 +158,23 @@ struct Bytes {
     DWORD size;
 };
 
+// Whether a file may be replaced: it opens for writing (not read-only, not
+// locked), or there is none. The open's error stays the last error.
+bool WritableOrMissing(const std::string& path) {
+    FileHandle target(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+    return target || GetLastError() == ERROR_FILE_NOT_FOUND;
+}
+
+// Writes the parts into a file made anew; on failure, error is the failing
+// call's code, read before the file closes.
+bool WriteNewFile(const char* path, std::initializer_list<Bytes> parts, DWORD& error) {
+    FileHandle file(CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    bool ok = file.valid();
+    for (const Bytes& part : parts) ok = ok && WriteAll(file.get(), part.data, part.size);
+    error = ok ? 0 : GetLastError();
+    return ok;
+}
+
 // Writes beside the target and then puts the new file in its place, so a
 // write that fails part-way (a full disk) leaves an existing target whole. A
 // target that cannot be written (read-only, locked) is refused first.
@@ -107,21 +183,13 @@ bool WriteReplacing(const std::string& path, std::initializer_list<Bytes> parts)
         SetLastError(e.number);
         return false;
     }
-    HANDLE target = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (target != INVALID_HANDLE_VALUE) {
-        CloseHandle(target);
-    } else if (GetLastError() != ERROR_FILE_NOT_FOUND) {
-        return false;
-    }
+    if (!WritableOrMissing(path)) return false;
     const size_t slash = path.find_last_of("\\/");
     const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
     char temporary[MAX_PATH];
     if (!GetTempFileNameA(folder.c_str(), "bmp", 0, temporary)) return false;
-    HANDLE file = CreateFileA(temporary, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    bool ok = file != INVALID_HANDLE_VALUE;
-    for (const Bytes& part : parts) ok = ok && WriteAll(file, part.data, part.size);
-    DWORD error = ok ? 0 : GetLastError();
-    if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
+    DWORD error = 0;
+    bool ok = WriteNewFile(temporary, parts, error);
     if (ok && !MoveFileExA(temporary, path.c_str(), MOVEFILE_REPLACE_EXISTING)) {
         ok = false;
         error = GetLastError();
@@ -131,6 +199,31 @@ bool WriteReplacing(const std::string& path, std::initializer_list<Bytes> parts)
         SetLastError(error);
     }
     return ok;
+}
+
+// Draws the picture on white into a 24-bit bitmap of the header's size and
+// writes it as a bitmap file; 0, or the failing call's error code.
+DWORD WriteBitmapFile(const Picture& picture, const std::string& path, const BITMAPINFOHEADER& header) {
+    void* bits = nullptr;
+    HBITMAP dib =
+        CreateDIBSection(nullptr, reinterpret_cast<const BITMAPINFO*>(&header), DIB_RGB_COLORS, &bits, nullptr, 0);
+    const DWORD madeError = dib && bits ? 0 : GetLastError();
+    Canvas canvas(dib);
+    if (!canvas || !bits) return madeError ? madeError : ERROR_NOT_ENOUGH_MEMORY;
+    RECT all{0, 0, header.biWidth, header.biHeight};
+    FillRect(canvas.dc(), &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    picture.Draw(canvas.dc(), all);
+    GdiFlush();
+
+    BITMAPFILEHEADER fileHeader{};
+    fileHeader.bfType = 0x4D42;  // "BM"
+    fileHeader.bfOffBits = sizeof fileHeader + sizeof header;
+    fileHeader.bfSize = fileHeader.bfOffBits + header.biSizeImage;
+    if (WriteReplacing(path, {{&fileHeader, sizeof fileHeader}, {&header, sizeof header},
+                              {bits, header.biSizeImage}}))
+        return 0;
+    const DWORD error = GetLastError();
+    return error ? error : ERROR_WRITE_FAULT;
 }
 
 }  // namespace
@@ -232,25 +325,36 @@ float Picture::HeightTwips() const {
     return static_cast<float>(SizePixels().cy * TwipsPerPixelY());
 }
 
-void Picture::Draw(HDC dc, const RECT& dest) const {
+void Picture::Draw(HDC dc, const RECT& dest) const { Draw(dc, dest, dest); }
+
+void Picture::Draw(HDC dc, const RECT& dest, const RECT& visible) const {
     if (!picture_) return;
+    RECT part;
+    if (!IntersectRect(&part, &dest, &visible)) return;
+    const PictureType type = Type();
+    const SIZE own = SizePixels();
+    // An opaque bitmap gives only its pixels behind the part shown, so a
+    // picture magnified far beyond its window costs what the window shows.
+    DWORD attributes = 0;
+    picture_->get_Attributes(&attributes);
+    if (type == PictureType::Bitmap && !(attributes & PICTURE_TRANSPARENT) &&
+        CopyBitmapPart(dc, static_cast<HBITMAP>(Handle()), own, dest, part)) {
+        return;
+    }
+    // Icons, metafiles and bitmaps with a mask are played whole and clipped.
     OLE_XSIZE_HIMETRIC width = 0;
     OLE_YSIZE_HIMETRIC height = 0;
     picture_->get_Width(&width);
     picture_->get_Height(&height);
     const LONG across = dest.right - dest.left, down = dest.bottom - dest.top;
     // A bitmap or an icon at its own size is copied pixel for pixel; the
-    // bitmaps a metafile holds are scaled at any size.
-    const PictureType type = Type();
-    const SIZE own = SizePixels();
-    // The platform's default mode drops the pixels a shrink leaves out,
-    // which speckles photos; the mode and the brush origin it needs hold
-    // for this drawing only.
+    // bitmaps a metafile holds are scaled at any size. The platform's
+    // default mode drops the pixels a shrink leaves out, which speckles
+    // photos; the smoothing holds for this drawing only.
     std::optional<SavedDC> saved;
     if (type == PictureType::Metafile || type == PictureType::EnhMetafile || across != own.cx || down != own.cy) {
         saved.emplace(dc);
-        SetStretchBltMode(dc, HALFTONE);
-        SetBrushOrgEx(dc, 0, 0, nullptr);
+        SmoothScaling(dc);
     }
     // The source rectangle runs bottom-up in HIMETRIC.
     picture_->Render(dc, dest.left, dest.top, across, down, 0, height, width, -height, nullptr);
@@ -276,38 +380,9 @@ bool Picture::SaveAsBitmap(const std::string& path) const {
         return false;
     }
     header.biSizeImage = static_cast<DWORD>(imageSize);
-
-    void* bits = nullptr;
-    HDC screen = GetDC(nullptr);
-    HDC dc = CreateCompatibleDC(screen);
-    ReleaseDC(nullptr, screen);
-    HBITMAP dib = CreateDIBSection(dc, reinterpret_cast<BITMAPINFO*>(&header), DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (!dc || !dib || !bits) {
-        DWORD error = GetLastError();
-        if (dib) DeleteObject(dib);
-        if (dc) DeleteDC(dc);
-        SetLastError(error ? error : ERROR_NOT_ENOUGH_MEMORY);
-        return false;
-    }
-    HGDIOBJ old = SelectObject(dc, dib);
-    RECT all{0, 0, size.cx, size.cy};
-    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    Draw(dc, all);
-    GdiFlush();
-
-    BITMAPFILEHEADER fileHeader{};
-    fileHeader.bfType = 0x4D42;  // "BM"
-    fileHeader.bfOffBits = sizeof fileHeader + sizeof header;
-    fileHeader.bfSize = fileHeader.bfOffBits + header.biSizeImage;
-
-    const bool ok = WriteReplacing(path, {{&fileHeader, sizeof fileHeader}, {&header, sizeof header},
-                                          {bits, header.biSizeImage}});
-    const DWORD error = GetLastError();
-    SelectObject(dc, old);
-    DeleteObject(dib);
-    DeleteDC(dc);
-    if (!ok) SetLastError(error ? error : ERROR_WRITE_FAULT);
-    return ok;
+    const DWORD error = WriteBitmapFile(*this, path, header);
+    if (error) SetLastError(error);
+    return !error;
 }
 
 }  // namespace rt

@@ -2,6 +2,9 @@
 
 #include <commctrl.h>
 
+#include <stdexcept>
+#include <string>
+
 #include "rt/form.h"
 
 namespace rt {
@@ -46,29 +49,27 @@ void Toolbar::OnCreated() {
     ApplyGeometry();  // the toolbar keeps its designed place and size
 }
 
-int Toolbar::Find(std::string_view key) const {
+size_t Toolbar::Find(std::string_view key) const {
     for (size_t i = 0; i < buttons_.size(); ++i)
-        if (!buttons_[i].separator && buttons_[i].tag == key) return static_cast<int>(i);
-    return -1;
+        if (!buttons_[i].separator && buttons_[i].tag == key) return i;
+    throw std::invalid_argument("The toolbar has no button \"" + std::string(key) + "\".");
 }
 
 bool Toolbar::ButtonEnabled(std::string_view key) const {
-    const int i = Find(key);
-    if (i < 0) return false;
+    const size_t i = Find(key);
     if (!hwnd_) return buttons_[i].enabled;
     return SendMessageA(hwnd_, TB_ISBUTTONENABLED, commandIds_[i], 0) != 0;
 }
 
 void Toolbar::SetButtonEnabled(std::string_view key, bool on) {
-    const int i = Find(key);
-    if (i < 0) return;
+    const size_t i = Find(key);
     buttons_[i].enabled = on;
     if (hwnd_) SendMessageA(hwnd_, TB_ENABLEBUTTON, commandIds_[i], MAKELONG(on, 0));
 }
 
 void Toolbar::PressButton(std::string_view key) {
-    const int i = Find(key);
-    if (i >= 0 && ButtonClick) ButtonClick(buttons_[i]);
+    const size_t i = Find(key);
+    if (ButtonClick) ButtonClick(buttons_[i]);
 }
 
 }  // namespace rt

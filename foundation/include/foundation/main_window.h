@@ -3,7 +3,6 @@
 // program's help page, a double-click on its background opens the about box.
 #include <string>
 
-#include "rt/error.h"
 #include "rt/form.h"
 
 namespace foundation {
@@ -18,6 +17,6 @@ void MainWindow_DblClick(const rt::Form& window);
 
 // The start failure of a program: a beep and "Error loading main form: "
 // with the error's description; the caller then ends the program.
-void ShowStartFailure(const rt::Error& err);
+void ShowStartFailure(const std::string& description);
 
 }  // namespace foundation

@@ -75,14 +75,20 @@ protected:
 
 private:
     void ShowNotAnImage();
-    // No picture, and the box back on the preview square.
-    void EmptyPreviewSquare();
+    // No picture, a yield, and the box back on the preview square; false
+    // when a preview or clearing begun in the yield has the square since.
+    bool EmptyPreviewSquare();
+    void PlaceBoxOnSquare();
 
     filelist::FolderPanes panes_;
     // The preview square, from the design of imgPreview.
     long lngPreviewSide = 0;
     long lngPreviewLeft = 0;
     long lngPreviewTop = 0;
+    // Each preview, clearing and failure display takes the square in turn.
+    // Clicks run in their yields; one whose turn has passed by the end of
+    // its yield leaves the square to the later one.
+    unsigned displayTurn_ = 0;
 };
 
 }  // namespace glimtor

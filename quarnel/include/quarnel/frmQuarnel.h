@@ -10,16 +10,12 @@ public:
     frmQuarnel();
 
     // Adds every file below the current folder that matches the pattern
-    // box's patterns. A call made while one runs (from one of its yields)
-    // returns at once and adds nothing.
+    // box's patterns. The window takes no input while it runs.
     void AddToListRecurse();
 
 protected:
     bool FileToolAction(const std::string& tag) override;
     void MainToolAction(const std::string& tag) override;
-
-private:
-    bool bolScanRunning_ = false;
 };
 
 }  // namespace quarnel

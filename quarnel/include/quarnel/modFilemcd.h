@@ -18,8 +18,16 @@ bool CopyFileTimes(const std::string& masterPath, const std::string& targetPath)
 // the daylight-saving rule of that date) and stored as its UTC equivalent.
 // The date's day of week and milliseconds are ignored (milliseconds become
 // 0). False, without opening the file, for a date the platform cannot
-// express (before 1601, impossible days); false when the file cannot be
-// opened for writing or its times cannot be set.
+// express (before 1601, impossible days) or whose UTC is the very start of
+// 1601 (file time 0, which the platform takes for "leave unchanged"); false
+// when the file cannot be opened for writing or its times cannot be set.
 bool SetFileTimes(const SYSTEMTIME& date, const std::string& filePath);
+
+// Whether a file already carries the times a step asks for, read without
+// opening it: the master's three stored times, or the three equal times that
+// SetFileTimes gives for the date. False when a file cannot be read, and for
+// a date that SetFileTimes refuses.
+bool HasMasterTimes(const std::string& masterPath, const std::string& targetPath);
+bool HasDateTimes(const SYSTEMTIME& date, const std::string& filePath);
 
 }  // namespace quarnel

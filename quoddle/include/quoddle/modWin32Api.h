@@ -33,6 +33,16 @@ std::string GetWindowsVersion();
 // The system folder, always ending in "\"; "" when the platform cannot say.
 std::string GetSystemDir();
 
+// How StartProcess starts a program: its window's show command, whether it
+// inherits this process's inheritable handles, whether the call waits for it.
+struct ProcessStart {
+    long showCommand = SW_SHOWNORMAL;
+    bool inheritHandles = false;
+    bool waitForEnd = false;
+};
+// Starts the command line as a new process; false when it cannot be started.
+bool StartProcess(const std::string& commandLine, const ProcessStart& how);
+
 // Starts the command line as a new process and returns when it has ended;
 // returns at once when it cannot be started.
 void RunAndWait(const std::string& commandLine, long showCommand);

@@ -25,7 +25,9 @@ struct RenameCheck {
 };
 
 // Checks the typed prefix and starting number, in this order: prefix present,
-// its first character a letter or one of "~!@#$%^&()-_{}[]", not starting
+// its first character a letter or one of "~!@#$%^&()-_{}[]" and none of its
+// characters one that no file name may hold (\ / : * ? " < > | and the
+// control characters), not starting
 // with "rn~" in any case, the starting number numeric and within the signed
 // 32-bit range once rounded. Then the warning when prefix and number (as
 // typed, or the last row's) come to more than eight characters.

@@ -8,14 +8,16 @@
 namespace renamer {
 
 // Renames row k's file to its new name (see PlanRename); a row from another
-// folder moves into folder. When a new name is a listed path, the files go
-// through their temporary names in two passes, and a file whose first rename
-// did not happen is left out of the second, so a file outside the list that
-// carries a temporary name is never touched. Within a pass, a row whose path
-// names a file that pass has already renamed into place is left out: that
-// file is another row's. A rename onto a name that is taken fails and that
-// file keeps its name: nothing is overwritten. Failures are skipped
-// silently; nothing is rolled back.
+// folder moves into folder. Each row's file is known by its identity, taken
+// before the first rename: a row whose path named no file at the start
+// renames nothing, a file that several rows name (under any spelling) is
+// renamed once at most, and no row renames a file that the run has put
+// under its path. When a new name is a listed path, the files go through
+// their temporary names in two passes; a file whose first rename did not
+// happen is left out of the second, and a file that cannot take its new name
+// goes back to its old one where that is free. A rename onto a name that is
+// taken fails and that file keeps its name: nothing is overwritten. Failures
+// are skipped silently.
 void RenameFiles(const std::vector<std::string>& rows, const std::string& folder, const RenameSettings& settings);
 
 }  // namespace renamer

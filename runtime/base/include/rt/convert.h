@@ -29,12 +29,11 @@ bool TextToInteger(const std::string& s, short& result);
 // The text as a 32-bit integer ("99999" 99999, "&HFFFFFFFF" -1).
 bool TextToLong(const std::string& s, long& result);
 
-// Does the text read as a date, a time, or both, in any form the platform
-// takes ("2/3" is Feb 3 of this year in a US locale, "13/2/2001" Feb 13)?
-// A time alone lies on 1899-12-30, as in the classic date type.
-bool IsDate(const std::string& s);
-// The date read; a date without a time gives 00:00:00; milliseconds 0; the
-// day of the week filled in.
+// The text read as a date, a time, or both, in any form the platform takes
+// ("2/3" is Feb 3 of this year in a US locale, "13/2/2001" Feb 13); false
+// when it is none. A time alone lies on 1899-12-30, as in the classic date
+// type; a date without a time gives 00:00:00; milliseconds 0; the day of the
+// week filled in.
 bool ToDate(const std::string& s, SYSTEMTIME& t);
 
 }  // namespace rt

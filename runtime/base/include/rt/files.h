@@ -71,6 +71,12 @@ struct FileIdentity {
     DWORD indexLow = 0;
     bool operator==(const FileIdentity&) const = default;
 };
+struct FileIdentityHash {
+    size_t operator()(const FileIdentity& id) const {
+        const unsigned long long index = (static_cast<unsigned long long>(id.indexHigh) << 32) | id.indexLow;
+        return std::hash<unsigned long long>()(index ^ (static_cast<unsigned long long>(id.volume) << 21));
+    }
+};
 // A link leads to its target's identity; false when the path cannot be
 // opened or named. Finding it costs an open of the file or folder.
 bool IdentityOf(const std::string& path, FileIdentity& identity);

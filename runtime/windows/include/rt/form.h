@@ -22,7 +22,8 @@ namespace rt {
 enum class Border { None, FixedSingle, Sizable, FixedDialog, FixedToolWindow };
 
 // Where a form first appears: where the platform puts new windows, centred on
-// its owner (the screen without one), or at its design left and top.
+// its owner (on the work area without a visible one) and kept inside the work
+// area, or at its design left and top.
 enum class Placement { PlatformDefault, CenterOwner, Design };
 
 enum class WindowState { Normal, Minimized, Maximized };
@@ -103,7 +104,8 @@ public:
     // The window icon of the design (nullptr without one); size 16 or 32.
     HICON Icon(int size = 32) const;
 
-    // Key preview: the message loop hands keys to the form first.
+    // Key preview: the message loop hands keys to the form first; what a
+    // run's window is not to take (see RunScope) stops here.
     static bool PreTranslate(MSG& msg);
     static Form* FromHwnd(HWND hwnd);
 
@@ -146,9 +148,11 @@ protected:
     }
 
 private:
+    friend class RunScope;
+
     // Load, the window owned by owner (none when null).
     bool LoadOwnedBy(HWND owner);
-    // Show, centring a dialog on owner (the screen when there is none).
+    // Show, centring a dialog on owner (the work area when there is none).
     void ShowOver(HWND owner);
     static BOOL CALLBACK CollectEnabled(HWND w, LPARAM self);
     static LRESULT CALLBACK StaticProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
@@ -178,6 +182,24 @@ private:
     std::unordered_map<int, Command> commands_;
     int nextCommand_ = 1000;
     std::vector<HWND> disabledByModal_;
+    int runs_ = 0;  // RunScopes alive over this form
+};
+
+// A run that yields owns its form for as long as this lives: the keys, mouse
+// presses and queued commands that reach the form's windows meanwhile are
+// dropped, and so is every request to close it (close box, Alt+F4, WM_CLOSE).
+// So nothing the user does during the run's yields can start it again, close
+// the window under it or change what it works on; painting, timers and the
+// run's own calls go on. Scopes may nest.
+class RunScope {
+public:
+    explicit RunScope(Form& form) : form_(form) { ++form_.runs_; }
+    ~RunScope() { --form_.runs_; }
+    RunScope(const RunScope&) = delete;
+    RunScope& operator=(const RunScope&) = delete;
+
+private:
+    Form& form_;
 };
 
 }  // namespace rt

@@ -25,7 +25,8 @@ struct ToolButton {
 };
 
 // A toolbar with captioned buttons, tooltips, and normal and hot images.
-// Buttons are addressed by their key; a key no button has is ignored.
+// Buttons are addressed by their key; a key no button has is a mistake of the
+// caller's and throws std::invalid_argument.
 class Toolbar : public Control {
 public:
     explicit Toolbar(std::vector<ToolButton> buttons) : buttons_(std::move(buttons)) {}
@@ -43,8 +44,8 @@ protected:
     void OnCreated() override;
 
 private:
-    // The 0-based slot of the button with that key, or -1.
-    int Find(std::string_view key) const;
+    // The 0-based slot of the button with that key; throws for no such key.
+    size_t Find(std::string_view key) const;
 
     std::vector<ToolButton> buttons_;
     std::vector<int> commandIds_;
