@@ -9,12 +9,7 @@ namespace filelist {
 void ListWindow::Drive1_Change() { panes_.Drive1_Change(); }
 
 void ListWindow::Dir1_Change() {
-    File1.SetPattern(cmbFilter.Text());
-    if (File1.SetPath(Dir1.Path())) {
-        // The folder vanished under us: the folder pane follows the file pane back.
-        Dir1.SetPath(File1.Path());
-        return;
-    }
+    if (!FilePaneFollowsFolder(Dir1, File1, cmbFilter.Text())) return;
     if (variant_.emptyListOnFolderChange) RemoveFromList(true);
     strCurrentFilePath = rt::WithBackslash(Dir1.Path());
 }

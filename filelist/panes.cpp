@@ -79,6 +79,14 @@ void FolderPanes::tbDir_ButtonClick(const rt::ToolButton& button) {
     }
 }
 
+bool FilePaneFollowsFolder(rt::DirListBox& dir, rt::FileListBox& file, const std::string& pattern) {
+    file.SetPattern(pattern);
+    if (!file.SetPath(dir.Path())) return true;
+    // The folder vanished under us: the folder pane follows the file pane back.
+    dir.SetPath(file.Path());
+    return false;
+}
+
 void EndOnClose() { rt::EndProgram(); }
 
 }  // namespace filelist

@@ -123,12 +123,7 @@ void frmGlimtor::Dir1_MouseUp(int button, int shift, int x, int y) { panes_.Dir1
 void frmGlimtor::tbDir_ButtonClick(const rt::ToolButton& button) { panes_.tbDir_ButtonClick(button); }
 
 void frmGlimtor::Dir1_Change() {
-    File1.SetPattern(cmbFilter.Text());
-    if (File1.SetPath(Dir1.Path())) {
-        // The folder vanished under us: the folder pane follows the file pane back.
-        Dir1.SetPath(File1.Path());
-        return;
-    }
+    if (!filelist::FilePaneFollowsFolder(Dir1, File1, cmbFilter.Text())) return;
     ClearPreview();
     strCurrentFilePath = rt::WithBackslash(Dir1.Path());
 }

@@ -32,6 +32,12 @@ private:
     rt::DirListBox& Dir1;
 };
 
+// The steps every Dir1_Change begins with: the file pane takes the filter's
+// pattern and the folder pane's folder. False when that folder has vanished:
+// the folder pane has then followed the file pane back (raising its change
+// again), and the caller's own steps are not to run.
+bool FilePaneFollowsFolder(rt::DirListBox& dir, rt::FileListBox& file, const std::string& pattern);
+
 // Form_Unload of a main window: closing it ends the program at once.
 [[noreturn]] void EndOnClose();
 
