@@ -58,18 +58,19 @@ bool CompressionFits(uint32_t compression, uint32_t bits, int64_t height) {
     }
 }
 
-// The info header at the start of b, and the size of the tables after it.
-bool ReadDibInfo(const PictureBytes& b, DibInfo& info) {
+// The info header at the start of b, and the size of the tables after it;
+// a table of palette indexes holds 16-bit entries.
+bool ReadDibInfo(const PictureBytes& b, DibInfo& info, bool paletteIndexes = false) {
     if (!b.Has(0, 4)) return false;
     info.headerSize = b.Little32(0);
     if (!KnownHeaderSize(info.headerSize) || !b.Has(0, info.headerSize)) return false;
-    uint32_t planes = 0, coloursUsed = 0, entrySize = 4;
+    uint32_t planes = 0, coloursUsed = 0, entrySize = paletteIndexes ? 2 : 4;
     if (info.headerSize == kCoreHeaderSize) {
         info.width = b.Little16(4);
         info.height = b.Little16(6);
         planes = b.Little16(8);
         info.bits = b.Little16(10);
-        entrySize = 3;
+        if (!paletteIndexes) entrySize = 3;
     } else {
         info.width = b.Signed32(4);
         info.height = b.Signed32(8);
@@ -111,7 +112,29 @@ bool IsSoundIconImage(const PictureBytes& image, uint64_t mostPixels) {
            image.Has(info.headerSize + info.tableSize, info.RowBytes() * info.Rows());
 }
 
+// A bitmap inside another picture: within the limit, and its pixels in the
+// pixelBytes there are; runs end where their bytes do, other pixels fill
+// every row.
+bool PixelsFit(const DibInfo& info, uint64_t pixelBytes, uint64_t mostPixels) {
+    if (!IsSoundArea(info.width, info.Rows(), mostPixels)) return false;
+    if (info.compression == kRle8 || info.compression == kRle4) return info.imageSize <= pixelBytes;
+    return info.PixelBytes() <= pixelBytes;
+}
+
 }  // namespace
+
+bool IsSoundDib(const PictureBytes& dib, uint64_t pixelBytes, bool paletteIndexes, uint64_t mostPixels) {
+    DibInfo info;
+    return ReadDibInfo(dib, info, paletteIndexes) && dib.Has(info.headerSize, info.tableSize) &&
+           PixelsFit(info, pixelBytes, mostPixels);
+}
+
+bool IsSoundPackedDib(const PictureBytes& dib, bool paletteIndexes, uint64_t mostPixels) {
+    DibInfo info;
+    if (!ReadDibInfo(dib, info, paletteIndexes)) return false;
+    const uint64_t tables = info.headerSize + info.tableSize;
+    return dib.Has(0, tables) && PixelsFit(info, dib.Size() - tables, mostPixels);
+}
 
 bool IsSoundBitmapFile(const PictureBytes& b, uint64_t mostPixels) {
     DibInfo info;
