@@ -236,7 +236,7 @@ TEST_F(SlideTest, NothingLoadsAndTheLoopEndsOnEscape) {
 // platform's player or keep it busy for minutes.
 TEST_F(SlideTest, DamagedPicturesArePassedOverAndEscapeEnds) {
     std::string gif = testkit::GifBytes(testkit::BlockPattern(8, 8));
-    gif.replace(6, 4, std::string(4, '\0'));  // a logical screen of 0 x 0
+    gif.replace(6, 4, "\xFF\xFF\xFF\xFF");  // a logical screen of 65,535 x 65,535
     std::string bmp = Bmp(8, 8);
     bmp.replace(10, 4, "\xF0\xFF\xFF\x7F");  // pixels 2 GB on
     const std::string icons = std::string(64, '\0');
@@ -250,7 +250,7 @@ TEST_F(SlideTest, DamagedPicturesArePassedOverAndEscapeEnds) {
                             {"many.cur", std::string("\0\0\2\0\xFF\xFF", 6) + icons},
                             {"far.bmp", bmp},
                             {"b.bmp", Bmp(10, 20)},
-                            {"empty.gif", gif},
+                            {"huge.gif", gif},
                             // Pens made and selected in slots 1 to 4 of a table of 1.
                             {"pens.emf", testkit::EmfBytes({pen(1, 1), pen(2, 1), pen(3, 1), pen(4, 1),
                                                             EmfRecord(37, {4}), triangle}, 1)},

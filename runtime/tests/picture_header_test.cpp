@@ -232,9 +232,7 @@ TEST_F(PictureHeaders, DamagedHeadersDoNotLoad) {
         {"embedded colour profile past the end", Patched(version5, {{14 + 56, "DEBM"}, {14 + 112, L32(0x7FFFFFF0)},
                                                                   {14 + 116, L32(16)}})},
         // GIF: the logical screen at 6, the first image at 781.
-        {"GIF screen 0 x 0", Patched(gif, {{6, L16(0) + L16(0)}})},
         {"GIF screen 65,535 x 65,535", Patched(gif, {{6, L16(0xFFFF) + L16(0xFFFF)}})},
-        {"GIF image 0 x 0", Patched(gif, {{786, L16(0) + L16(0)}})},
         {"GIF image 65,535 x 65,535", Patched(gif, {{786, L16(0xFFFF) + L16(0xFFFF)}})},
         {"GIF second image 65,535 x 65,535", Patched(TwoFrameGif(), {{gif.size() - 1 + 5, L16(0xFFFF) + L16(0xFFFF)}})},
         {"GIF cut before its image", gif.substr(0, 781)},
@@ -359,6 +357,7 @@ TEST_F(PictureHeaders, EverySoundKindOfHeaderStillLoads) {
     const std::string masks32 = L32(0xFF0000) + L32(0x00FF00) + L32(0x0000FF);
     const uint32_t wmfWords = static_cast<unsigned char>(wmf[28]) | static_cast<unsigned char>(wmf[29]) << 8;
     ASSERT_TRUE(testkit::WriteEmf(dir / "5m.emf", 500000, 500000));
+    ASSERT_TRUE(testkit::WriteEmf(dir / "30m.emf", 3000000, 20000));
     ASSERT_TRUE(testkit::WriteEveryDrawingEmf(dir / "every.emf"));
     std::vector<int32_t> font(24);
     font[0] = 2;
@@ -405,11 +404,23 @@ TEST_F(PictureHeaders, EverySoundKindOfHeaderStillLoads) {
         {"progressive JPEG", ProgressiveJpeg(), 8, 8},
         {"PNG with alpha", png, 8, 8},  // the platform's encoder keeps the alpha channel
         // What the loader takes although it is not as written down.
+        {"GIF screen 0 x 0", Patched(gif, {{6, L16(0) + L16(0)}}), 8, 8},
+        {"GIF image 0 x 0", Patched(gif, {{786, L16(0) + L16(0)}}), 1, 1},  // the decoder's size for no pixels
+        {"GIF second image 0 x 0", Patched(TwoFrameGif(), {{gif.size() - 1 + 5, L16(0) + L16(0)}}), 8, 8},
+        {"JPEG padded between its segments",
+         jpeg.substr(0, 2) + Zeros(2) + jpeg.substr(2, frame - 2) + "\xFF\xFF" + jpeg.substr(frame), 8, 8},
+        {"4 bits with a table of 256 colours",
+         BitmapFile(Patched(InfoHeader(40, 8, 8, 4), {{32, L32(256)}}), Zeros(256 * 4), Rows(4)), 8, 8},
+        {"icon of an unused image past the end",
+         Patched(IconFile({{32, IconImage(32)}, {16, IconImage(16)}}), {{6 + 16 + 12, L32(0x7FFFFFF0)}}), 32, 32},
+        {"icon of a 256-pixel image", IconFile({{256, IconImage(256)}}), 256, 256},
         {"placeable metafile whose size counts the placeable header", Patched(wmf, {{28, L32(wmfWords + 11)}}), 96, 48},
         {"placeable metafile of size 0", Patched(wmf, {{28, L32(0)}}), 96, 48},
+        {"placeable metafile of 1,440 x 720 inches", Patched(wmf, {{14, L16(1)}}), 138240, 69120},
         {"enhanced metafile of a wrong count of records", Patched(emf, {{52, L32(0x7FFFFFFF)}}), 96, 96},
         {"enhanced metafile without its end record", Patched(emf, {{emf.size() - 20, L32(27)}}), 96, 96},
         {"enhanced metafile of 5 x 5 m", testkit::ReadFileBytes(dir / "5m.emf"), 18898, 18898},
+        {"enhanced metafile of 30 m x 20 cm", testkit::ReadFileBytes(dir / "30m.emf"), 113386, 756},
         {"every drawing the platform records, enhanced", testkit::ReadFileBytes(dir / "every.emf"), 96, 96},
         {"every drawing the platform records, placeable", testkit::EveryDrawingWmfBytes(), 96, 96},
         {"every record the damaged rows damage, enhanced", testkit::EmfBytes(soundEmf, 3), 96, 96},

@@ -86,13 +86,13 @@ bool ReadDibInfo(const PictureBytes& b, DibInfo& info, bool paletteIndexes = fal
         !CompressionFits(info.compression, info.bits, info.height) || !ProfileFits(b, info.headerSize)) {
         return false;
     }
-    // A palette picture has at most one colour per pixel value; others may
-    // carry a table for palette screens.
+    // A palette picture's table holds at most 256 colours, also where its
+    // pixels name fewer (the platform reads a 4-bit picture with 256); others
+    // may carry a table for palette screens.
     uint64_t colours = coloursUsed;
     if (info.bits <= 8) {
-        const uint32_t most = 1u << info.bits;
-        if (colours > most) return false;
-        if (colours == 0) colours = most;
+        if (colours > 256) return false;
+        if (colours == 0) colours = 1u << info.bits;
     }
     if (info.compression == kBitfields && info.headerSize == kInfoHeaderSize) info.masksSize = 12;
     info.tableSize = info.masksSize + colours * entrySize;
@@ -152,19 +152,24 @@ bool IsSoundBitmapFile(const PictureBytes& b, uint64_t mostPixels) {
     return b.Has(pixelsAt, info.PixelBytes());
 }
 
+// The loader reads one image, the first 32 pixels wide or else the first
+// listed, and never looks at the others.
 bool IsSoundIconFile(const PictureBytes& b, uint64_t mostPixels) {
     if (!b.Has(0, 6)) return false;
     const uint32_t type = b.Little16(2);  // 1 icon, 2 cursor
     const uint32_t count = b.Little16(4);
     const uint64_t directorySize = 6 + static_cast<uint64_t>(count) * kIconEntrySize;
     if (b.Little16(0) != 0 || (type != 1 && type != 2) || count == 0 || !b.Has(0, directorySize)) return false;
+    size_t entry = 6;
     for (uint32_t i = 0; i < count; ++i) {
-        const size_t entry = 6 + i * kIconEntrySize;
-        const uint32_t size = b.Little32(entry + 8);
-        const uint32_t at = b.Little32(entry + 12);
-        if (at < directorySize || !b.Has(at, size) || !IsSoundIconImage(b.Part(at, size), mostPixels)) return false;
+        if (b.Byte(6 + i * kIconEntrySize) == 32) {
+            entry = 6 + i * kIconEntrySize;
+            break;
+        }
     }
-    return true;
+    const uint32_t size = b.Little32(entry + 8);
+    const uint32_t at = b.Little32(entry + 12);
+    return at >= directorySize && b.Has(at, size) && IsSoundIconImage(b.Part(at, size), mostPixels);
 }
 
 }  // namespace rt
