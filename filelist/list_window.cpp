@@ -32,6 +32,12 @@ ListWindowVariant TypeListVariant() {
     return v;
 }
 
+rt::FormDesign ListDialogDesign(std::string caption, int clientWidth, int clientHeight) {
+    rt::FormDesign d = rt::DialogDesign(std::move(caption), clientWidth, clientHeight, rt::Border::FixedSingle);
+    d.icon = DrawListIcon;
+    return d;
+}
+
 namespace {
 
 rt::FormDesign WindowDesign() {

@@ -1,6 +1,7 @@
 #include "lumatra/frmSettings.h"
 
 #include "filelist/list_pictures.h"
+#include "filelist/list_window.h"
 #include "lumatra/modCommand.h"
 #include "lumatra/stored_settings.h"
 
@@ -8,7 +9,7 @@ namespace lumatra {
 
 namespace {
 rt::FormDesign SettingsDesign() {
-    rt::FormDesign d = rt::DialogDesign("Settings", 2910, 2910, rt::Border::FixedSingle);
+    rt::FormDesign d = filelist::ListDialogDesign("Settings", 2910, 2910);
     d.keyPreview = false;  // no key handler of its own
     return d;
 }

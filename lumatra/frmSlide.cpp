@@ -39,7 +39,8 @@ rt::FormDesign SlideDesign() {
 
 frmSlide::frmSlide(const rt::ListView& rows)
     : rt::Form(SlideDesign()),
-      lblFileName({.autoSize = true, .transparent = true, .foreColor = RGB(255, 255, 255)}),
+      // A click on the caption is a click on the show, as its key help says.
+      lblFileName({.autoSize = true, .transparent = true, .foreColor = RGB(255, 255, 255), .mouseThrough = true}),
       Timer1({.interval = 0, .enabled = false}),
       rows_(rows) {
     // left, top, width, height

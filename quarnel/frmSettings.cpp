@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "filelist/list_pictures.h"
+#include "filelist/list_window.h"
 #include "foundation/modDialog32.h"
 #include "quarnel/modFilemcd.h"
 #include "rt/app.h"
@@ -19,7 +20,7 @@ namespace quarnel {
 
 
 frmSettings::frmSettings(frmQuarnel& listWindow)
-    : rt::Form(rt::DialogDesign("Attribute Parameters", 3930, 4965, rt::Border::FixedSingle)),
+    : rt::Form(filelist::ListDialogDesign("Attribute Parameters", 3930, 4965)),
       optDate{rt::OptionButton(false, true), rt::OptionButton(true)},
       tbDir({{"Browse", "Browse", "Select Master File", filelist::DrawBrowse, true}}),
       tbMain({{"Cancel", "Cancel", "Cancel", filelist::DrawCancel, true},

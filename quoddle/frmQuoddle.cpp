@@ -33,11 +33,13 @@ rt::FormDesign PlayerDesign() {
     return d;
 }
 
-constexpr rt::LabelOptions kDisplayLabel{.transparent = true};
-constexpr int kArrowPixels = 10;
-
 // Green, white, red and cyan.
 constexpr COLORREF kSwatches[4] = {0x00FF00, 0xFFFFFF, 0x0000FF, 0xFFFF00};
+
+// Designed in the first swatch's colour, so that the display reads on its
+// black before any swatch is applied (a stored colour matching none).
+constexpr rt::LabelOptions kDisplayLabel{.transparent = true, .foreColor = kSwatches[0]};
+constexpr int kArrowPixels = 10;
 
 }  // namespace
 

@@ -39,7 +39,10 @@ void frmQuoddle::chkTrayIcon_Click() {
 
 void frmQuoddle::chkDefaultPlayer_Click() {
     if (!defaultPlayer::CanSwitch()) {
+        // Nothing is written, so the box goes back to what the shell's commands
+        // say; its own click runs again then and finds it disabled already.
         chkDefaultPlayer.SetEnabled(false);
+        chkDefaultPlayer.SetValue(defaultPlayer::IsDefaultPlayer() ? 1 : 0);
         return;
     }
     defaultPlayer::WriteCommands(chkDefaultPlayer.Value() == 1);

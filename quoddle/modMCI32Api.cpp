@@ -1,5 +1,6 @@
 #include "quoddle/modMCI32Api.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "foundation/modWin32Api.h"
@@ -47,11 +48,26 @@ std::string TwoDigits(short value) {
 // Plays on from the target while playing, else only moves there.
 void MoveTo(const std::string& target) { Send((IsPlaying() ? "play cd from " : "seek cd to ") + target); }
 
+// A number of milliseconds the device answers; false when the reply does not read.
+bool QueryMilliseconds(const std::string& command, long& value) {
+    return rt::TextToLong(Query(command, kSkipReplyLength), value);
+}
+
+// The target goes no further than the disc's start (back) or end (forward),
+// so a skip near either end still moves as far as it can; a bound the device
+// does not answer is not applied.
 void SkipBy(long long delta) {
     SetTimeFormatMilliseconds();
     long position = 0;
-    if (rt::TextToLong(Query("status cd position wait", kSkipReplyLength), position)) {
-        const long long target = position + delta;
+    if (QueryMilliseconds("status cd position wait", position)) {
+        long long target = position + delta;
+        long start = 0, length = 0;
+        // The disc starts where its first track does and ends its length later.
+        if (QueryMilliseconds("status cd position track 1", start)) {
+            if (delta < 0) target = std::max(target, static_cast<long long>(start));
+            if (delta > 0 && QueryMilliseconds("status cd length", length))
+                target = std::min(target, start + static_cast<long long>(length));
+        }
         if (target >= LONG_MIN && target <= LONG_MAX) MoveTo(std::to_string(target));
     }
     SetTimeFormatTMSF();
@@ -101,6 +117,10 @@ void PlayTrack(short track) {
 bool IsMediaPresent() { return rt::UCase(Query("status cd media present")) == "TRUE"; }
 
 bool IsPlaying() { return rt::UCase(Query("status cd mode")) == "PLAYING"; }
+
+bool IsAudioTrack(short track) {
+    return rt::UCase(Query("status cd type track " + std::to_string(track))) == "AUDIO";
+}
 
 short GetNumTracks() {
     std::string reply = Query("status cd number of tracks wait");

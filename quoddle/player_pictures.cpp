@@ -22,19 +22,16 @@ void Arrow(HDC dc, int size, bool up) {
 }  // namespace
 
 void DrawPlay(HDC dc, int size) {
-    Face(dc, size);
     const POINT p[] = {At(size, 6, 4), At(size, 16, 10), At(size, 6, 16)};
     rt::DrawPolygon(dc, p, 3, kInk, kInk);
 }
 
 void DrawPause(HDC dc, int size) {
-    Face(dc, size);
     rt::DrawBox(dc, At(size, 5, 4).x, At(size, 5, 4).y, At(size, 9, 16).x, At(size, 9, 16).y, kInk, kInk);
     rt::DrawBox(dc, At(size, 11, 4).x, At(size, 11, 4).y, At(size, 15, 16).x, At(size, 15, 16).y, kInk, kInk);
 }
 
 void DrawStop(HDC dc, int size) {
-    Face(dc, size);
     rt::DrawBox(dc, At(size, 5, 5).x, At(size, 5, 5).y, At(size, 15, 15).x, At(size, 15, 15).y, kInk, kInk);
 }
 

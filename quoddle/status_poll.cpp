@@ -24,7 +24,8 @@ DeviceStatus PollDevice() {
     using namespace modMCI32Api;
     DeviceStatus device;
     device.tracks = GetNumTracks();
-    if (device.tracks == 1) {
+    // A lone track is played only when it holds audio: a data disc reports one track too.
+    if (device.tracks == 1 && !IsAudioTrack(1)) {
         device.state = DiscState::NoAudio;
         return device;
     }
@@ -76,8 +77,12 @@ bool SkipsCurrentTrack(const DeviceStatus& device, const Selection& selected) {
 }
 
 bool RestartsDisc(const DeviceStatus& device, short continuousPlay, bool paused) {
-    return device.state == DiscState::Ready && !device.playing && device.tracks > 1 &&
-           device.track == device.tracks && continuousPlay == 1 && !paused;
+    // A lone track is also the first, where Stop leaves the disc: it has ended
+    // only when the disc stands past its start.
+    const bool lastTrackEnded = device.tracks > 1 ? device.track == device.tracks
+                                                  : device.tracks == 1 && device.track == 1 &&
+                                                        (device.minutes != 0 || device.seconds != 0);
+    return device.state == DiscState::Ready && !device.playing && lastTrackEnded && continuousPlay == 1 && !paused;
 }
 
 short NextTrack(short current, short tracks) { return current == tracks ? 1 : static_cast<short>(current + 1); }

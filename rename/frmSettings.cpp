@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "filelist/list_pictures.h"
+#include "filelist/list_window.h"
 #include "rename/frmRename.h"
 #include "rename/rename_checks.h"
 #include "rename/rename_run.h"
@@ -14,7 +15,7 @@
 namespace renamer {
 
 frmSettings::frmSettings(frmRename& list)
-    : rt::Form(rt::DialogDesign("Rename Parameters", 3270, 2520, rt::Border::FixedSingle)),
+    : rt::Form(filelist::ListDialogDesign("Rename Parameters", 3270, 2520)),
       txtStartNumber(rt::TextBoxStyle{.maxLength = 7}),
       tbMain({{"Cancel", "Cancel", "Cancel", filelist::DrawCancel, true},
               {"Proceed !", "Apply", "Proceed With Rename", filelist::DrawApply, true}}),

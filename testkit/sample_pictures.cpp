@@ -520,6 +520,35 @@ double MeanChannelDifference(const Pixels& a, const Pixels& b) {
     return sum / (3.0 * static_cast<double>(a.rgb.size()));
 }
 
+Pixels Drawn(int width, int height, const std::function<void(HDC)>& draw) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;  // top-down, as Pixels runs
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    HDC dc = CreateCompatibleDC(nullptr);
+    HBITMAP dib = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (!dc || !dib || !bits) {
+        if (dib) DeleteObject(dib);
+        if (dc) DeleteDC(dc);
+        return {};
+    }
+    HGDIOBJ old = SelectObject(dc, dib);
+    RECT all{0, 0, width, height};
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    draw(dc);
+    GdiFlush();
+    Pixels p{width, height, {}};
+    const auto* px = static_cast<const uint32_t*>(bits);
+    for (int i = 0; i < width * height; ++i) p.rgb.push_back(px[i] & 0xffffff);
+    SelectObject(dc, old);
+    DeleteObject(dib);
+    DeleteDC(dc);
+    return p;
+}
+
 int MaxChannelDifference(const Pixels& a, const Pixels& b) {
     if (a.width != b.width || a.height != b.height) return -1;
     int most = 0;

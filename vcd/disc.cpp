@@ -46,6 +46,16 @@ DWORD ReadTrackLength(const std::string& line) {
     return parts[0] * kFramesPerMinute + parts[1] * kFramesPerSecond + parts[2];
 }
 
+// A track line: its length, then nothing or the word "data".
+bool ReadTrack(const std::string& line, Track& track) {
+    const auto blank = line.find_first_of(" \t");
+    const std::string kind = blank == std::string::npos ? "" : Trimmed(line.substr(blank));
+    if (!kind.empty() && lstrcmpiA(kind.c_str(), "data") != 0) return false;
+    track.frames = ReadTrackLength(line.substr(0, blank));
+    track.data = !kind.empty();
+    return track.frames != 0;
+}
+
 bool ReadFileText(const std::string& path, std::string& text) {
     HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -82,13 +92,13 @@ std::string RegistryDiscFile() {
 
 DWORD Disc::totalFrames() const {
     DWORD total = 0;
-    for (DWORD frames : trackFrames) total += frames;
+    for (const Track& track : trackList) total += track.frames;
     return total;
 }
 
 DWORD Disc::trackStart(int track) const {
     DWORD frame = kFirstTrackFrame;
-    for (int i = 1; i < track; ++i) frame += trackFrames[i - 1];
+    for (int i = 1; i < track; ++i) frame += trackFrames(i);
     return frame;
 }
 
@@ -96,7 +106,7 @@ int Disc::trackAt(DWORD frame) const {
     int track = 1;
     DWORD start = kFirstTrackFrame;
     for (int i = 1; i < tracks(); ++i) {
-        start += trackFrames[i - 1];
+        start += trackFrames(i);
         if (frame < start) break;
         track = i + 1;
     }
@@ -110,9 +120,9 @@ Disc ParseDisc(const std::string& text) {
     while (std::getline(in, line)) {
         line = Trimmed(line);
         if (line.empty() || line[0] == ';') continue;
-        const DWORD frames = ReadTrackLength(line);
-        if (frames == 0 || disc.tracks() == kMaxTracks) return {};
-        disc.trackFrames.push_back(frames);
+        Track track;
+        if (!ReadTrack(line, track) || disc.tracks() == kMaxTracks) return {};
+        disc.trackList.push_back(track);
         if (disc.end() > kMaxDiscFrames) return {};
     }
     return disc;

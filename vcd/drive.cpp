@@ -9,7 +9,7 @@ namespace vcd {
 void Drive::TakeDescribedDisc() {
     if (doorOpen_) return;
     Disc described = LoadDisc();
-    if (described.trackFrames != disc_.trackFrames) insert(std::move(described));
+    if (described != disc_) insert(std::move(described));
 }
 
 void Drive::insert(Disc disc) {

@@ -55,11 +55,17 @@ LRESULT Reply(MCI_STATUS_PARMS& parms, DWORD value, LRESULT kind) {
     return kind;
 }
 
+// The items a status can ask of one track: its length, its start, its kind.
+bool IsTrackItem(DWORD item) {
+    return item == MCI_STATUS_LENGTH || item == MCI_STATUS_POSITION || item == MCI_CDA_STATUS_TYPE_TRACK;
+}
+
 LRESULT Status(const Instance& instance, LPARAM flags, MCI_STATUS_PARMS& parms) {
     if (!Has(flags, MCI_STATUS_ITEM)) return MCIERR_MISSING_PARAMETER;
     const bool ofTrack = Has(flags, MCI_TRACK);
-    if (!OnlyFlags(flags, MCI_STATUS_ITEM | MCI_TRACK) || (ofTrack && parms.dwItem != MCI_STATUS_LENGTH))
+    if (!OnlyFlags(flags, MCI_STATUS_ITEM | MCI_TRACK) || (ofTrack && !IsTrackItem(parms.dwItem)))
         return MCIERR_UNSUPPORTED_FUNCTION;
+    if (parms.dwItem == MCI_CDA_STATUS_TYPE_TRACK && !ofTrack) return MCIERR_MISSING_PARAMETER;
     Drive& drive = TheDrive();
     switch (parms.dwItem) {
     case MCI_STATUS_MODE: {
@@ -74,24 +80,30 @@ LRESULT Status(const Instance& instance, LPARAM flags, MCI_STATUS_PARMS& parms) 
     case MCI_STATUS_CURRENT_TRACK:
     case MCI_STATUS_LENGTH:
     case MCI_STATUS_POSITION:
+    case MCI_CDA_STATUS_TYPE_TRACK:
         break;
     default:
         return MCIERR_UNSUPPORTED_FUNCTION;
     }
     if (!drive.discIn()) return MCIERR_DEVICE_NOT_READY;
     const Disc& disc = drive.disc();
+    const int track = static_cast<int>(parms.dwTrack);
+    if (ofTrack && !disc.hasTrack(track)) return MCIERR_OUTOFRANGE;
     switch (parms.dwItem) {
     case MCI_STATUS_NUMBER_OF_TRACKS: return Reply(parms, disc.tracks(), 0);
     case MCI_STATUS_CURRENT_TRACK: return Reply(parms, drive.currentTrack(), 0);
+    case MCI_CDA_STATUS_TYPE_TRACK: {
+        const UINT kind = disc.trackList[track - 1].data ? MCI_CDA_TRACK_OTHER : MCI_CDA_TRACK_AUDIO;
+        return Reply(parms, MAKEMCIRESOURCE(kind, kind), MCI_RESOURCE_RETURNED | MCI_RESOURCE_DRIVER);
+    }
     case MCI_STATUS_LENGTH: {
-        const int track = static_cast<int>(parms.dwTrack);
-        if (ofTrack && !disc.hasTrack(track)) return MCIERR_OUTOFRANGE;
-        const TimeReply r =
-            LengthReply(instance.timeFormat, ofTrack ? disc.trackFrames[track - 1] : disc.totalFrames());
+        const TimeReply r = LengthReply(instance.timeFormat, ofTrack ? disc.trackFrames(track) : disc.totalFrames());
         return Reply(parms, r.value, r.kind);
     }
     default: {
-        const TimeReply r = PositionReply(instance.timeFormat, drive.position(), disc);
+        // A track's position is where it starts.
+        const DWORD frame = ofTrack ? disc.trackStart(track) : drive.position();
+        const TimeReply r = PositionReply(instance.timeFormat, frame, disc);
         return Reply(parms, r.value, r.kind);
     }
     }

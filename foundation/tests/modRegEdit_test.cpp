@@ -21,7 +21,10 @@ protected:
         base_ = "Software\\FiletoolsTests\\RegEdit" + std::to_string(GetCurrentProcessId()) + "_" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name();
     }
-    void TearDown() override { SHDeleteKeyA(HKEY_CURRENT_USER, base_.c_str()); }
+    void TearDown() override {
+        SHDeleteKeyA(HKEY_CURRENT_USER, base_.c_str());
+        SHDeleteEmptyKeyA(HKEY_CURRENT_USER, "Software\\FiletoolsTests");
+    }
 
     // Stores raw data the way another program might, bypassing the module.
     void StoreRaw(const std::string& name, DWORD type, const std::string& bytes) {

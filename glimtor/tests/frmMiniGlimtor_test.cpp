@@ -158,8 +158,8 @@ TEST_F(ViewerTest, TheBarsReachEveryPartOfAPictureHoweverLarge) {
         bool across;
         int pixels;  // along the bar; the other side fits
     } cases[] = {
-        {true, overAcross},  {true, roomAcross + 2185}, {true, 8000}, {true, 30000},
-        {false, overDown},   {false, roomDown + 2185},  {false, 30000},
+        {true, overAcross},  {true, roomAcross + 2185}, {true, 8000}, {true, 30000}, {true, 40000},
+        {false, overDown},   {false, roomDown + 2185},  {false, 30000}, {false, 40000},
     };
     window->cmbFilter.SetListIndex(6);  // *.*
     for (const Case& c : cases) {
@@ -192,11 +192,13 @@ TEST_F(ViewerTest, TheBarsReachEveryPartOfAPictureHoweverLarge) {
         // The far edge, by the End key and by the thumb dragged to the end.
         RECT viewport;
         GetClientRect(viewer->picMiniPreview.hwnd(), &viewport);
+        // Where the picture is drawn, whatever part of it its window holds.
         auto farEdge = [&] {
             RECT r;
             GetWindowRect(viewer->imgMiniPreview.hwnd(), &r);
             MapWindowPoints(nullptr, viewer->picMiniPreview.hwnd(), reinterpret_cast<POINT*>(&r), 2);
-            return c.across ? r.right : r.bottom;
+            const RECT drawn = viewer->imgMiniPreview.PictureRect();
+            return c.across ? r.left + drawn.right : r.top + drawn.bottom;
         };
         key(VK_END);
         EXPECT_EQ(bar.Value(), bar.Max());
@@ -220,6 +222,96 @@ TEST_F(ViewerTest, TheBarsReachEveryPartOfAPictureHoweverLarge) {
         EXPECT_EQ(bar.Value(), bar.Max());
         EXPECT_EQ(farEdge(), c.across ? viewport.right : viewport.bottom);
         viewer.reset();
+    }
+}
+
+// Four presses make a picture 16 times its size, past the 32,767 pixels the
+// platform's windows can have: it keeps that size, the bars' offsets place
+// it, and at every position the viewport shows the picture's pixels that lie
+// there, its far corner at the bars' ends.
+TEST_F(ViewerTest, AtSixteenTimesItsSizeAPictureShowsEveryPartAtItsOffsets) {
+    constexpr int kSide = 2100, kScale = 16, kDrawn = kSide * kScale;  // 33,600 pixels
+    testkit::Pixels photo = testkit::BlockPattern(kSide, kSide);
+    // The far corner: squares of 2 x 2 pixels in colours of their own.
+    const uint32_t corner[2][2] = {{0x804000, 0xffff00}, {0x00ffff, 0xff00ff}};
+    for (int y = kSide - 4; y < kSide; ++y)
+        for (int x = kSide - 4; x < kSide; ++x)
+            photo.rgb[static_cast<size_t>(y) * kSide + x] = corner[(y - kSide + 4) / 2][(x - kSide + 4) / 2];
+    folder.Write("big.bmp", testkit::BmpBytes(photo));
+    window->File1.Refresh();
+    OpenFromMain("big.bmp");
+    for (int press = 0; press < 4; ++press) RightPress();
+    EXPECT_FLOAT_EQ(PictureWidth(), kDrawn * 15.0f);
+    EXPECT_FLOAT_EQ(PictureHeight(), kDrawn * 15.0f);
+    ASSERT_TRUE(viewer->HScroll1.Enabled());
+    ASSERT_TRUE(viewer->VScroll1.Enabled());
+
+    RECT viewport;
+    GetClientRect(viewer->picMiniPreview.hwnd(), &viewport);
+    const float overAcross = PictureWidth() - static_cast<float>(viewer->picMiniPreview.Width());
+    const float overDown = PictureHeight() - static_cast<float>(viewer->picMiniPreview.Height());
+    const int maxAcross = viewer->HScroll1.Max(), maxDown = viewer->VScroll1.Max();
+    // Values in threes: whole pixels of offset.
+    const int midAcross = maxAcross / 6 * 3, midDown = maxDown / 6 * 3;
+    struct Case {
+        int h, v;         // bar values
+        float left, top;  // the picture's offset, twips
+    } cases[] = {
+        {0, 0, 0, 0},
+        {3, 6, -30, -60},
+        {midAcross, midDown, -10.0f * midAcross, -10.0f * midDown},
+        {maxAcross, maxDown, -overAcross, -overDown},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.h << ", " << c.v);
+        viewer->HScroll1.SetValue(c.h);
+        viewer->VScroll1.SetValue(c.v);
+        EXPECT_FLOAT_EQ(viewer->imgMiniPreview.Left(), c.left);
+        EXPECT_FLOAT_EQ(viewer->imgMiniPreview.Top(), c.top);
+
+        // The picture's rectangle in the viewport: its whole size, where the
+        // offset puts it; the window holding it within the platform's reach.
+        RECT held;
+        GetWindowRect(viewer->imgMiniPreview.hwnd(), &held);
+        MapWindowPoints(nullptr, viewer->picMiniPreview.hwnd(), reinterpret_cast<POINT*>(&held), 2);
+        EXPECT_GE(held.left, 0);
+        EXPECT_GE(held.top, 0);
+        EXPECT_LE(held.right, 32767);
+        EXPECT_LE(held.bottom, 32767);
+        RECT drawn = viewer->imgMiniPreview.PictureRect();
+        OffsetRect(&drawn, held.left, held.top);
+        EXPECT_EQ(drawn.left, std::lround(c.left / 15));
+        EXPECT_EQ(drawn.top, std::lround(c.top / 15));
+        EXPECT_EQ(drawn.right - drawn.left, kDrawn);
+        EXPECT_EQ(drawn.bottom - drawn.top, kDrawn);
+        if (c.h == maxAcross) {
+            EXPECT_EQ(drawn.right, viewport.right);
+            EXPECT_EQ(drawn.bottom, viewport.bottom);
+        }
+
+        // On the screen, the picture's points where a colour stays the same
+        // around them (the middle of its 8-pixel blocks, of the corner's
+        // squares) show that colour, wherever they come into view.
+        RedrawWindow(viewer->hwnd(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+        HDC dc = GetDC(viewer->picMiniPreview.hwnd());
+        auto block = [&](LONG at, LONG drawnFrom) { return (at - drawnFrom) / kScale / 8 * 8 + 4; };
+        const int points[][2] = {
+            {block(kScale * 8, drawn.left), block(kScale * 8, drawn.top)},
+            {block(viewport.right / 2, drawn.left), block(viewport.bottom / 2, drawn.top)},
+            {block(viewport.right - kScale * 8, drawn.left), block(viewport.bottom - kScale * 8, drawn.top)},
+            {kSide - 1, kSide - 1}, {kSide - 3, kSide - 1}, {kSide - 1, kSide - 3}, {kSide - 3, kSide - 3},
+        };
+        int seen = 0;
+        for (const auto& p : points) {
+            const POINT at{drawn.left + p[0] * kScale, drawn.top + p[1] * kScale};
+            if (at.x < 0 || at.y < 0 || at.x >= viewport.right || at.y >= viewport.bottom) continue;
+            const uint32_t expected = photo.At(p[0], p[1]);
+            EXPECT_EQ(GetPixel(dc, at.x, at.y), RGB(expected >> 16, (expected >> 8) & 0xff, expected & 0xff))
+                << "pixel " << p[0] << "," << p[1];
+            ++seen;
+        }
+        ReleaseDC(viewer->picMiniPreview.hwnd(), dc);
+        EXPECT_EQ(seen, c.h == maxAcross ? 7 : 3);
     }
 }
 

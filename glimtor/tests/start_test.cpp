@@ -35,8 +35,11 @@ TEST(Start, AnythingButAPictureOpensTheMainWindowWithoutAMessage) {
     testkit::TempFolder folder;
     const std::string picture = folder / "p.bmp";
     testkit::WriteFileBytes(picture, testkit::BmpBytes(testkit::BlockPattern(20, 20)));
-    const std::string text = folder.Write("text.jpg", "no picture");
-    const std::string commandLines[] = {"", "\"" + picture + "\"", folder.Path(), text, folder / "missing.jpg"};
+    const std::string text = folder.Write("my text.jpg", "no picture");
+    const std::string commandLines[] = {
+        "", folder.Path(), text, "\"" + text + "\"", folder / "missing.jpg",
+        "\"" + picture + "\" ",  // a blank after the pair: the quotes stay in the name
+    };
     for (const std::string& commandLine : commandLines) {
         SCOPED_TRACE(commandLine);
         testkit::RunningProgram glimtor(kGlimtor, commandLine);
@@ -65,19 +68,23 @@ TEST(Start, EscapeInTheFilePaneEndsTheProgram) {
     EXPECT_EQ(exitCode, 0u);
 }
 
+// The shell wraps a path holding blanks in quote marks; they are not part of the name.
 TEST(Start, APictureOpensOnlyTheViewerAndClosingItEndsTheProgram) {
     testkit::TempFolder folder;
-    const std::string picture = folder / "p.jpg";
+    const std::string picture = folder.MakeFolder("My Pictures") + "\\a b.jpg";
     ASSERT_TRUE(testkit::WriteBlockPatternJpeg(picture, 60, 40));
-    testkit::RunningProgram glimtor(kGlimtor, picture);
-    EXPECT_EQ(CaptionsOnceShown(glimtor, kViewer), std::vector<std::string>{kViewer});
-    HWND viewer = glimtor.MainWindow();
-    ASSERT_TRUE(viewer);
-    PostMessageA(viewer, WM_KEYDOWN, VK_ESCAPE, 1);
-    PostMessageA(viewer, WM_CHAR, 27, 1);
-    DWORD exitCode = 1;
-    ASSERT_TRUE(glimtor.EndsWithin(10s, exitCode));
-    EXPECT_EQ(exitCode, 0u);
+    for (const std::string& commandLine : {picture, "\"" + picture + "\""}) {
+        SCOPED_TRACE(commandLine);
+        testkit::RunningProgram glimtor(kGlimtor, commandLine);
+        EXPECT_EQ(CaptionsOnceShown(glimtor, kViewer), std::vector<std::string>{kViewer});
+        HWND viewer = glimtor.MainWindow();
+        ASSERT_TRUE(viewer);
+        PostMessageA(viewer, WM_KEYDOWN, VK_ESCAPE, 1);
+        PostMessageA(viewer, WM_CHAR, 27, 1);
+        DWORD exitCode = 1;
+        ASSERT_TRUE(glimtor.EndsWithin(10s, exitCode));
+        EXPECT_EQ(exitCode, 0u);
+    }
 }
 
 }  // namespace

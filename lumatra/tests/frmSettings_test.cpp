@@ -90,6 +90,8 @@ TEST_F(LumatraWindowTest, TheSettingsDialogIsAsDesigned) {
     const LONG_PTR style = GetWindowLongPtrA(dialog.hwnd(), GWL_STYLE);
     EXPECT_TRUE(style & WS_BORDER);
     EXPECT_FALSE(style & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX));
+    EXPECT_EQ(SendMessageA(dialog.hwnd(), WM_GETICON, ICON_SMALL, 0), reinterpret_cast<LRESULT>(window.Icon(16)))
+        << "the program's icon in its caption";
 
     EXPECT_EQ(dialog.chkLoop.Caption(), "Continuous Loop");
     EXPECT_EQ(dialog.chkFileName.Caption(), "Include Name on Slide Show");

@@ -66,6 +66,8 @@ TEST_F(SlideTest, OneRowClosesAfterOneTick) {
                                     EXPECT_TRUE(show.lblFileName.Visible());
                                     EXPECT_EQ(show.lblFileName.Left(), 120);
                                     EXPECT_EQ(show.lblFileName.Top(), 120);
+                                    // A click on the caption is a click on the show.
+                                    EXPECT_EQ(SendMessageA(show.lblFileName.hwnd(), WM_NCHITTEST, 0, 0), HTTRANSPARENT);
                                     EXPECT_EQ(show.imgShow.Width(), rt::PixelsToTwipsX(1100));
                                     // Larger than the screen: cut off evenly on both sides.
                                     EXPECT_DOUBLE_EQ(show.imgShow.Left(),

@@ -36,6 +36,8 @@ TEST_F(QuarnelWindowTest, TheDialogIsBuiltAsDesigned) {
     EXPECT_EQ(client.bottom, rt::TwipsToPixelsY(4965));
     LONG style = GetWindowLongA(d.hwnd(), GWL_STYLE);
     EXPECT_FALSE(style & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX));
+    EXPECT_EQ(SendMessageA(d.hwnd(), WM_GETICON, ICON_SMALL, 0), reinterpret_cast<LRESULT>(window.Icon(16)))
+        << "the program's icon in its caption";
 
     // Places on the form in twips; the date group's are the frame's plus its own.
     struct Row {

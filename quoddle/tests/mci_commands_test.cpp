@@ -98,6 +98,7 @@ TEST_F(MciCommandsTest, EachRoutineSendsItsCommandWithItsBuffer) {
         {[] { SeekTrack(7); }, "seek cd to 7", 0},
         {[] { IsMediaPresent(); }, "status cd media present", 30},
         {[] { IsPlaying(); }, "status cd mode", 30},
+        {[] { IsAudioTrack(1); }, "status cd type track 1", 30},
         {[] { GetNumTracks(); }, "status cd number of tracks wait", 30},
         {[] { GetCDLength(false); }, "status cd length wait", 30},
         {[] { GetTrackLength(12, true); }, "status cd length track 12", 30},
@@ -128,15 +129,19 @@ TEST_F(MciCommandsTest, EachRoutineSendsItsCommandWithItsBuffer) {
 TEST_F(MciCommandsTest, TruthRepliesAreCompared) {
     const struct {
         std::string reply;
-        bool mediaPresent, playing;
+        bool mediaPresent, playing, audio;
     } cases[] = {
-        {"true", true, false},    {"TRUE", true, false},       {"  true  ", true, false}, {"truex", false, false},
-        {"playing", false, true}, {"Playing\0xx"s, false, true}, {"paused", false, false},  {"", false, false},
+        {"true", true, false, false},      {"TRUE", true, false, false},         {"  true  ", true, false, false},
+        {"truex", false, false, false},    {"playing", false, true, false},      {"Playing\0xx"s, false, true, false},
+        {"paused", false, false, false},   {"", false, false, false},            {"audio", false, false, true},
+        {" AUDIO ", false, false, true},   {"other", false, false, false},       {"audiox", false, false, false},
     };
     for (const auto& c : cases) {
-        g_replies["status cd media present"] = g_replies["status cd mode"] = c.reply;
+        g_replies["status cd media present"] = g_replies["status cd mode"] = g_replies["status cd type track 1"] =
+            c.reply;
         EXPECT_EQ(IsMediaPresent(), c.mediaPresent) << c.reply;
         EXPECT_EQ(IsPlaying(), c.playing) << c.reply;
+        EXPECT_EQ(IsAudioTrack(1), c.audio) << c.reply;
     }
 }
 
@@ -206,29 +211,64 @@ TEST_F(MciCommandsTest, GoToPositionPlaysOnOnlyWhilePlaying) {
     EXPECT_EQ(Sent(), (Commands{"status cd mode", "seek cd to 03:02:05", "status cd mode", "seek cd to 12:10:30"}));
 }
 
-TEST_F(MciCommandsTest, SkipsCountInMillisecondsWithoutClamping) {
+// Rewind goes back no further than the start of track 1, fast forward no
+// further than that start plus the disc's length.
+TEST_F(MciCommandsTest, SkipsCountInMillisecondsAndStopAtTheDiscsEnds) {
+    const Commands startQuery = {"status cd position track 1"};
+    const Commands endQueries = {"status cd position track 1", "status cd length"};
     const struct {
+        const char* what;
         void (*skip)();
         const char* position;
+        const char* start;
         const char* mode;
-        Commands moves;
+        Commands queries, moves;
     } cases[] = {
-        {[] { SkipBack(10000); }, "4000", "stopped", {"status cd mode", "seek cd to -6000"}},
-        {[] { SkipBack(10000); }, "4000", "playing", {"status cd mode", "play cd from -6000"}},
-        {[] { SkipForward(30000); }, "4000", "stopped", {"status cd mode", "seek cd to 34000"}},
+        {"back", [] { SkipBack(10000); }, "40000", "2000", "stopped", startQuery,
+         {"status cd mode", "seek cd to 30000"}},
+        {"back to the start", [] { SkipBack(10000); }, "12000", "2000", "stopped", startQuery,
+         {"status cd mode", "seek cd to 2000"}},
+        {"back past the start", [] { SkipBack(10000); }, "4000", "2000", "playing", startQuery,
+         {"status cd mode", "play cd from 2000"}},
+        {"back from before the start", [] { SkipBack(10000); }, "0", "2000", "stopped", startQuery,
+         {"status cd mode", "seek cd to 2000"}},
+        {"back without a start", [] { SkipBack(10000); }, "4000", "", "stopped", startQuery,
+         {"status cd mode", "seek cd to -6000"}},
+        {"forward", [] { SkipForward(30000); }, "4000", "2000", "stopped", endQueries,
+         {"status cd mode", "seek cd to 34000"}},
+        {"forward to the end", [] { SkipForward(10000); }, "52000", "2000", "playing", endQueries,
+         {"status cd mode", "play cd from 62000"}},
+        {"forward past the end", [] { SkipForward(10000); }, "55000", "2000", "playing", endQueries,
+         {"status cd mode", "play cd from 62000"}},
+        {"forward without a start", [] { SkipForward(10000); }, "55000", "", "stopped", startQuery,
+         {"status cd mode", "seek cd to 65000"}},
         // No disc: no number, no move, and the format still goes back.
-        {[] { SkipForward(30000); }, "", "not ready", {}},
+        {"no disc", [] { SkipForward(30000); }, "", "", "not ready", {}, {}},
     };
+    g_replies["status cd length"] = "60000";
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         g_calls.clear();
         g_replies["status cd position wait"] = c.position;
+        g_replies["status cd position track 1"] = c.start;
         g_replies["status cd mode"] = c.mode;
         c.skip();
         Commands expected = {"set cd time format milliseconds", "status cd position wait"};
+        expected.insert(expected.end(), c.queries.begin(), c.queries.end());
         expected.insert(expected.end(), c.moves.begin(), c.moves.end());
         expected.push_back("set cd time format tmsf wait");
-        EXPECT_EQ(Sent(), expected) << c.position << " " << c.mode;
+        EXPECT_EQ(Sent(), expected);
     }
+
+    // A length that does not read leaves the end open.
+    g_calls.clear();
+    g_replies["status cd position wait"] = "55000";
+    g_replies["status cd position track 1"] = "2000";
+    g_replies["status cd length"] = "";
+    g_replies["status cd mode"] = "stopped";
+    SkipForward(10000);
+    ASSERT_EQ(Sent().size(), 7u);
+    EXPECT_EQ(Sent()[5], "seek cd to 65000");
 }
 
 TEST_F(MciCommandsTest, StopRestsAtTheStartOfTheTrackAndPlayTrackGoesOnFromThere) {

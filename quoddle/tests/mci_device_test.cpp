@@ -81,11 +81,15 @@ TEST_F(MciDeviceTest, GoesToPositionsAndSkips) {
     EXPECT_EQ(Position(), "03:00:03:00");
     SkipForward(1000);
     EXPECT_EQ(Position(), "03:00:04:00");
-    // Before the disc's start the drive refuses, and nothing moves.
+    // Near either end a skip goes as far as the disc reaches.
     GoToPosition(1, 0, 3);
     SkipBack(10000);
-    EXPECT_EQ(Position(), "01:00:03:00");
+    EXPECT_EQ(Position(), "01:00:00:00");
+    GoToPosition(3, 0, 5);
+    SkipForward(10000);
+    EXPECT_EQ(Position(), "03:00:10:00");
 
+    GoToPosition(2, 0, 0);
     PlayCD();
     GoToPosition(2, 1, 0);
     EXPECT_TRUE(IsPlaying());
@@ -93,6 +97,24 @@ TEST_F(MciDeviceTest, GoesToPositionsAndSkips) {
     SkipForward(20000);
     EXPECT_TRUE(IsPlaying());
     EXPECT_GE(Position(), "02:01:20:00");
+    GoToPosition(1, 0, 4);
+    SkipBack(10000);
+    EXPECT_TRUE(IsPlaying());
+    EXPECT_LE(Position(), "01:00:01:00");
+    GoToPosition(3, 0, 5);
+    SkipForward(10000);
+    EXPECT_FALSE(IsPlaying());  // played from the end: nothing is left
+    EXPECT_EQ(Position(), "03:00:10:00");
+}
+
+TEST_F(MciDeviceTest, TellsAudioTracksFromDataTracks) {
+    EXPECT_TRUE(IsAudioTrack(1));
+    EXPECT_FALSE(IsAudioTrack(4));  // no such track: no answer
+    ASSERT_TRUE(disc_.Describe("10:00:00 data\n03:00:00\n"));
+    OpenDoor();
+    CloseDoor();
+    EXPECT_FALSE(IsAudioTrack(1));
+    EXPECT_TRUE(IsAudioTrack(2));
 }
 
 TEST_F(MciDeviceTest, TheDoorTakesTheDiscOut) {

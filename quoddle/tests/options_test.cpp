@@ -214,12 +214,27 @@ TEST(DefaultPlayer, TheWindowTicksItsBoxAtLoadAndTheBoxSwitchesOrIsDisabledWitho
     LoadSettings();
     const std::string own = rt::AppPath() + "\\" + rt::AppExeName() + ".exe";
     const std::string upper = "C:\\X\\" + rt::UCase(rt::AppExeName()) + ".EXE /PLAY";
-    SetCommands(upper, own + " %1");
+    DeleteFileA((modWin32Api::GetSystemDir() + "cdplayer.exe").c_str());
+
+    // The system's player named but missing: the box loads unticked, and a
+    // click disables it and leaves it unticked, since nothing was written.
+    SetCommands("C:\\X\\cdplayer.exe /play %1", "C:\\X\\cdplayer.exe -play %1");
+    quoddle::frmQuoddle* window = &quoddle::ThePlayer();
+    window->Show();
+    EXPECT_EQ(window->chkDefaultPlayer.Value(), 0);
+    EXPECT_TRUE(window->chkDefaultPlayer.Enabled());
+    SendMessageA(window->chkDefaultPlayer.hwnd(), BM_CLICK, 0, 0);
+    EXPECT_EQ(window->chkDefaultPlayer.Value(), 0);
+    EXPECT_EQ(SendMessageA(window->chkDefaultPlayer.hwnd(), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    EXPECT_FALSE(window->chkDefaultPlayer.Enabled());
+    EXPECT_EQ(Command(defaultPlayer::kAudioCDCommandKey), "C:\\X\\cdplayer.exe /play %1");
+    EXPECT_EQ(Command(defaultPlayer::kTrackCommandKey), "C:\\X\\cdplayer.exe -play %1");
+    window->Unload();
 
     // Without the system's player the load-time tick finds a file missing:
-    // the box is disabled and nothing is written.
-    DeleteFileA((modWin32Api::GetSystemDir() + "cdplayer.exe").c_str());
-    quoddle::frmQuoddle* window = &quoddle::ThePlayer();
+    // the box is disabled, stays ticked as the commands say, and nothing is written.
+    SetCommands(upper, own + " %1");
+    window = &quoddle::ThePlayer();
     window->Show();
     EXPECT_EQ(window->chkDefaultPlayer.Value(), 1);
     EXPECT_FALSE(window->chkDefaultPlayer.Enabled());

@@ -44,6 +44,17 @@ short Track() {
     return track;
 }
 
+short Seconds() {
+    short track = 0, minutes = 0, seconds = 0;
+    GetPosition(track, minutes, seconds);
+    return seconds;
+}
+
+std::string Position() {
+    short track = 0, minutes = 0, seconds = 0;
+    return GetPosition(track, minutes, seconds);
+}
+
 class PlayerWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -126,10 +137,11 @@ TEST_F(PlayerWindowTest, ShowsTheDiscWithEveryPlayListEntryOnAndFollowsDiscChang
     EXPECT_EQ(player->lstPlayList.ListCount(), 2);
     EXPECT_EQ(player->cmbTrackNum.ListCount(), 2);
 
-    Insert("10:00:00\n");
+    Insert("10:00:00 data\n");
     player->UpdateStatus();
     EXPECT_EQ(player->lblStatus.Caption(), "Status: No Audio");
     EXPECT_EQ(player->lstPlayList.ListCount(), 0);
+    EXPECT_FALSE(player->btnPlay.Enabled());
 
     // A description that does not read is an empty drive.
     Insert("03:xx:00\n");
@@ -215,6 +227,29 @@ TEST_F(PlayerWindowTest, ContinuousPlayStartsAgainAfterTheLastTrackOnlyWhenOn) {
     EXPECT_EQ(Track(), 4);
 }
 
+TEST_F(PlayerWindowTest, AOneTrackAudioDiscPlaysAndStartsAgainButNotAfterStop) {
+    Insert("00:02:00\n");
+    player->UpdateStatus();
+    EXPECT_EQ(player->lblStatus.Caption(), "Status: CD Ready");
+    EXPECT_EQ(player->lblNumTracks.Caption(), "Tracks: 1");
+    ASSERT_EQ(player->lstPlayList.ListCount(), 1);
+    EXPECT_EQ(player->lstPlayList.List(0), "1  [00:02]");
+
+    player->Timer1.SetEnabled(true);
+    player->btnPlay_Click();
+    EXPECT_EQ(player->lblPlay.Caption(), "Action: Playing");
+    EXPECT_TRUE(player->btnStop.Enabled());
+    // Continuous play: the track plays past its start, ends, and a poll plays it again.
+    ASSERT_TRUE(WaitFor([] { return Seconds() >= 1; }));
+    EXPECT_TRUE(WaitFor([] { return IsPlaying() && Seconds() == 0; }));
+
+    player->Timer1.SetEnabled(false);
+    player->btnStop_Click();
+    player->UpdateStatus();
+    EXPECT_FALSE(IsPlaying());
+    EXPECT_EQ(player->lblPlay.Caption(), "Action: Stopped");
+}
+
 TEST_F(PlayerWindowTest, TheSelectorSeeksWhileStoppedAndPlaysWhilePlaying) {
     player->cmbTrackNum.SetListIndex(2);
     EXPECT_EQ(Track(), 3);
@@ -247,7 +282,7 @@ TEST_F(PlayerWindowTest, MinimizedTheCaptionShowsTheStateAndRestoringPutsBackThe
     player->SetWindowState(rt::WindowState::Minimized);
     player->UpdateStatus();
     EXPECT_EQ(player->Caption(), rt::AppTitle() + " - [001] 00:00");
-    Insert("10:00:00\n");
+    Insert("10:00:00 data\n");
     player->UpdateStatus();
     EXPECT_EQ(player->Caption(), rt::AppTitle() + " - No Audio CD");
     Insert(nullptr);
@@ -344,4 +379,59 @@ TEST_F(PlayerWindowTest, RewindAndFastForwardJumpTenSecondsAndLeaveTheDisplayToT
     EXPECT_EQ(player->lblTime.Caption(), shown);
     player->UpdateStatus();
     EXPECT_EQ(player->lblTime.Caption(), "00:05");
+
+    // Within ten seconds of either end of the disc, as far as it goes.
+    GoToPosition(1, 0, 3);
+    player->btnRewind_Click();
+    EXPECT_EQ(Position(), "01:00:00:00");
+    GoToPosition(4, 0, 1);
+    player->btnFastForward_Click();
+    EXPECT_EQ(Position(), "04:00:02:00");
+}
+
+// A stored colour is applied when it is a swatch's; any other leaves the
+// display in its design colour, green, which reads on the black display.
+TEST_F(PlayerWindowTest, TheDisplayShowsASwatchColourOrItsGreenDesign) {
+    const struct {
+        long stored;
+        COLORREF shown;
+    } cases[] = {{12345, RGB(0, 255, 0)}, {255, RGB(255, 0, 0)}, {65280, RGB(0, 255, 0)}};
+    for (const auto& c : cases) {
+        player->Unload();
+        lngColorCode = c.stored;
+        Open();
+        EXPECT_EQ(lngColorCode, c.stored);
+        for (const rt::Label* l : {&player->lblStatus, &player->lblPlay, &player->lblCDLength, &player->lblNumTracks,
+                                   &player->lblTrackLength, &player->lblTrack, &player->lblTime})
+            EXPECT_EQ(l->ForeColor(), c.shown) << c.stored;
+        // What the window shows: the text in that colour.
+        HWND label = player->lblStatus.hwnd();
+        RedrawWindow(label, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        HDC dc = GetDC(label);
+        RECT r;
+        GetClientRect(label, &r);
+        bool seen = false;
+        for (int y = 0; y < r.bottom && !seen; ++y)
+            for (int x = 0; x < r.right && !seen; ++x) seen = GetPixel(dc, x, y) == c.shown;
+        ReleaseDC(label, dc);
+        EXPECT_TRUE(seen) << c.stored;
+    }
+}
+
+// The transport pictures are their symbols alone, so that a disabled button
+// greys its symbol, not the whole square.
+TEST_F(PlayerWindowTest, TheTransportPicturesAreTheirSymbolsAlone) {
+    for (rt::CommandButton* b : {&player->btnPlay, &player->btnPause, &player->btnStop}) {
+        ICONINFO info{};
+        ASSERT_TRUE(GetIconInfo(b->Picture(), &info));
+        HDC dc = CreateCompatibleDC(nullptr);
+        HGDIOBJ old = SelectObject(dc, info.hbmMask);
+        EXPECT_EQ(GetPixel(dc, 0, 0), RGB(255, 255, 255)) << b->Caption();   // the corner: transparent
+        EXPECT_EQ(GetPixel(dc, 12, 16), RGB(0, 0, 0)) << b->Caption();       // inside the symbol: opaque
+        EXPECT_EQ(GetPixel(dc, 31, 16), RGB(255, 255, 255)) << b->Caption();  // right of it: transparent
+        SelectObject(dc, old);
+        DeleteDC(dc);
+        DeleteObject(info.hbmMask);
+        if (info.hbmColor) DeleteObject(info.hbmColor);
+    }
 }

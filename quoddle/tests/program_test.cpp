@@ -9,6 +9,7 @@
 
 #include "rt/settings.h"
 #include "testkit/running_program.h"
+#include "virtual_disc.h"
 
 namespace {
 
@@ -30,6 +31,24 @@ bool HasChildCaptioned(HWND window, const std::string& caption) {
     for (const std::string& t : texts)
         if (t == caption) return true;
     return false;
+}
+
+// The window shows all these captions at once, within 10 s.
+bool ShowsWithin10s(HWND window, const std::vector<std::string>& captions) {
+    for (int i = 0; i < 200; ++i) {
+        bool all = true;
+        for (const std::string& c : captions) all = all && HasChildCaptioned(window, c);
+        if (all) return true;
+        Sleep(50);
+    }
+    return false;
+}
+
+void CloseAndAwaitEnd(const testkit::RunningProgram& program, HWND window) {
+    PostMessageA(window, WM_CLOSE, 0, 0);
+    DWORD exitCode = 1;
+    ASSERT_TRUE(program.EndsWithin(10s, exitCode));
+    EXPECT_EQ(exitCode, 0u);
 }
 
 // The settings of the real program, removed again at the end.
@@ -56,10 +75,28 @@ TEST(Program, AStoredTrayFlagOfTwoStartsAndEndsInWindowMode) {
         HWND window = quoddle.MainWindow();
         ASSERT_TRUE(window);
         EXPECT_TRUE(HasChildCaptioned(window, "&Quit"));
-        PostMessageA(window, WM_CLOSE, 0, 0);
-        DWORD exitCode = 1;
-        ASSERT_TRUE(quoddle.EndsWithin(10s, exitCode));
-        EXPECT_EQ(exitCode, 0u);
+        CloseAndAwaitEnd(quoddle, window);
         EXPECT_EQ(settings.Read("TrayIcon"), "2");
+    }
+}
+
+// The shell quotes a track file's path that holds blanks; the track still plays.
+TEST(Program, ATrackFileOnTheCommandLinePlaysWhetherItsPathComesQuotedOrBare) {
+    StoredSettings settings;
+    VirtualDisc disc;
+    ASSERT_TRUE(disc.Describe("00:30:00\n00:30:00\n00:30:00\n"));
+    const struct {
+        std::string commandLine, track;
+    } cases[] = {
+        {"\"D:\\My Music\\Track02.cda\"", "[002]"},
+        {"D:\\My Music\\Track03.cda", "[003]"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.commandLine);
+        testkit::RunningProgram quoddle(kQuoddle, c.commandLine);
+        HWND window = quoddle.MainWindow();
+        ASSERT_TRUE(window);
+        EXPECT_TRUE(ShowsWithin10s(window, {"Action: Playing", c.track}));
+        CloseAndAwaitEnd(quoddle, window);
     }
 }

@@ -56,9 +56,12 @@ TEST_F(StatusPollTest, TheDisplayFollowsTheDiscState) {
         {"no disc", nullptr, none, false,
          {"Status: CD Missing", "Action: Stopped", "CD Time: 000:00", "Tracks: 000", "Track Time: 00:00", "[000]",
           "00:00", false, false, false, " - CD Not Found"}},
-        {"one track", "10:00:00\n", none, false,
+        {"one data track", "10:00:00 data\n", none, false,
          {"Status: No Audio", "Action: Stopped", "CD Time: 000:00", "Tracks: 000", "Track Time: 00:00", "[000]",
           "00:00", false, false, false, " - No Audio CD"}},
+        {"one audio track", "10:00:00\n", none, false,
+         {"Status: CD Ready", "Action: Stopped", "CD Time: 10:00", "Tracks: 1", "Track Time: 10:00", "[001]", "00:00",
+          true, false, true, " - [001] 00:00"}},
         {"stopped", kThreeTracks, none, false,
          {"Status: CD Ready", "Action: Stopped", "CD Time: 07:18", "Tracks: 3", "Track Time: 04:12", "[001]", "00:00",
           true, false, true, " - [001] 00:00"}},
@@ -101,6 +104,16 @@ TEST_F(StatusPollTest, TheDiscStartsAgainAfterItsLastTrackOnlyWithContinuousPlay
 
     StopCD();
     SeekTrack(1);  // what Stop does: track 1 is not the last
+    EXPECT_FALSE(RestartsDisc(PollDevice(), 1, false));
+
+    // A lone track is the first and the last: only its end starts it again, not Stop.
+    Insert("00:01:00\n");
+    EXPECT_FALSE(RestartsDisc(PollDevice(), 1, false));
+    PlayTrack(1);
+    ASSERT_TRUE(WaitFor([] { return !IsPlaying(); }));
+    EXPECT_TRUE(RestartsDisc(PollDevice(), 1, false));
+    StopCD();
+    SeekTrack(1);
     EXPECT_FALSE(RestartsDisc(PollDevice(), 1, false));
 }
 

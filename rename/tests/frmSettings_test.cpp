@@ -38,6 +38,8 @@ TEST_F(RenameWindowTest, TheDialogIsAsDesigned) {
     const LONG style = GetWindowLongA(dialog.hwnd(), GWL_STYLE);
     EXPECT_TRUE(style & WS_BORDER);
     EXPECT_FALSE(style & WS_THICKFRAME);
+    EXPECT_EQ(SendMessageA(dialog.hwnd(), WM_GETICON, ICON_SMALL, 0), reinterpret_cast<LRESULT>(window.Icon(16)))
+        << "the program's icon in its caption";
     // Centred on the list window.
     const RECT d = WindowRect(dialog.hwnd()), w = WindowRect(window.hwnd());
     EXPECT_LE(std::abs((d.left + d.right) - (w.left + w.right)), 2);

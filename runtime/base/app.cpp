@@ -93,6 +93,12 @@ std::string CommandLineAfterProgram(const std::string& raw) {
     return raw.substr(i);
 }
 
-std::string AppCommandLine() { return CommandLineAfterProgram(GetCommandLineA()); }
+std::string UnquotedCommandLine(const std::string& line) {
+    // A path holds no double quote, so only a pair at both ends can be the shell's.
+    const bool onePair = line.size() > 2 && line.front() == '"' && line.find('"', 1) == line.size() - 1;
+    return onePair ? line.substr(1, line.size() - 2) : line;
+}
+
+std::string AppCommandLine() { return UnquotedCommandLine(CommandLineAfterProgram(GetCommandLineA())); }
 
 }  // namespace rt

@@ -18,3 +18,21 @@ TEST(App, CommandLineKeepsEverythingAfterTheProgramName) {
     };
     for (const Case& c : cases) EXPECT_EQ(rt::CommandLineAfterProgram(c.raw), c.rest) << c.raw;
 }
+
+TEST(App, OnlyAWholeLineInOnePairOfQuotesLosesThem) {
+    struct Case { const char* line; const char* used; } cases[] = {
+        {"\"C:\\My Pictures\\a.jpg\"", "C:\\My Pictures\\a.jpg"},
+        {"\"C:\\a b\\list.txt \"", "C:\\a b\\list.txt "},
+        {"\"x\"", "x"},
+        {"C:\\a b.txt ", "C:\\a b.txt "},                  // unquoted: whole, trailing blank kept
+        {"\"C:\\a b.txt\" ", "\"C:\\a b.txt\" "},          // more than the pair
+        {"\"C:\\a.cda\" /play", "\"C:\\a.cda\" /play"},
+        {"\"a\" \"b\"", "\"a\" \"b\""},
+        {"\"a\"b\"", "\"a\"b\""},
+        {"\"C:\\a b.txt", "\"C:\\a b.txt"},               // no closing quote
+        {"\"\"", "\"\""},                                  // no text inside
+        {"\"", "\""},
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(rt::UnquotedCommandLine(c.line), c.used) << c.line;
+}

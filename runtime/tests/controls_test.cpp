@@ -127,6 +127,110 @@ TEST(Controls, ToolTipsChangeAtRunTime) {
     EXPECT_EQ(ToolTipText(f, f.lblSmall.hwnd()), "new");
 }
 
+// A window with labels over its background, as the about box and the list
+// window have them.
+class LabelForm : public rt::Form {
+public:
+    LabelForm() : rt::Form(ControlForm::Design()), lblThrough({.mouseThrough = true}) {
+        Place(lblTitle, {120, 120, 1500, 300, "Title", -1, "Product Title"});
+        Place(lblThrough, {120, 600, 1500, 300, "over a picture"});
+        Place(fraSep, {0, 1000, 3000, 75});
+    }
+    rt::Label lblTitle;
+    rt::Label lblThrough;
+    rt::Frame fraSep;
+};
+
+POINT CentreOnScreen(HWND h) {
+    RECT r;
+    GetWindowRect(h, &r);
+    return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+// Labels and separator lines take the mouse (their clicks are not the
+// window's background's); a label made to let it through does not.
+TEST(Controls, LabelsTakeTheMouseUnlessMadeToLetItThrough) {
+    LabelForm f;
+    f.Show();
+    const struct {
+        const rt::Control& control;
+        LRESULT hit;
+    } cases[] = {{f.lblTitle, HTCLIENT}, {f.fraSep, HTCLIENT}, {f.lblThrough, HTTRANSPARENT}};
+    for (const auto& c : cases) {
+        const POINT p = CentreOnScreen(c.control.hwnd());
+        EXPECT_EQ(SendMessageA(c.control.hwnd(), WM_NCHITTEST, 0, MAKELPARAM(p.x, p.y)), c.hit) << c.control.Caption();
+    }
+}
+
+// With the mouse resting on a label, its tooltip shows.
+TEST(Controls, ALabelsToolTipShowsUnderTheMouse) {
+    LabelForm f;
+    f.Show();
+    SetWindowPos(f.hwnd(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    const POINT p = CentreOnScreen(f.lblTitle.hwnd());
+    SetCursorPos(p.x, p.y);
+    HWND tip = f.ToolTipWindow();
+    EXPECT_TRUE(rt_test::PumpUntil([&] { return IsWindowVisible(tip) != FALSE; }, 5000));
+    TOOLINFOA ti{};
+    ti.cbSize = TTTOOLINFOA_V1_SIZE;
+    ASSERT_TRUE(SendMessageA(tip, TTM_GETCURRENTTOOLA, 0, reinterpret_cast<LPARAM>(&ti)));
+    EXPECT_EQ(ti.uId, reinterpret_cast<UINT_PTR>(f.lblTitle.hwnd()));
+    EXPECT_EQ(ToolTipText(f, f.lblTitle.hwnd()), "Product Title");
+    SetCursorPos(0, 0);
+}
+
+void DrawRing(HDC dc, int size) { rt::DrawEllipse(dc, 0, 0, size, size, RGB(255, 255, 255), RGB(0, 0, 160)); }
+
+// What an icon shows on a ground of the given colour, drawn as a window's
+// caption draws it or as a disabled button greys it.
+COLORREF ShownAt(HICON icon, int size, COLORREF ground, bool disabled, int x, int y) {
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP bmp = CreateCompatibleBitmap(screen, size, size);
+    ReleaseDC(nullptr, screen);
+    HGDIOBJ old = SelectObject(dc, bmp);
+    HBRUSH brush = CreateSolidBrush(ground);
+    RECT r{0, 0, size, size};
+    FillRect(dc, &r, brush);
+    DeleteObject(brush);
+    if (disabled) {
+        DrawState(dc, nullptr, nullptr, reinterpret_cast<LPARAM>(icon), 0, 0, 0, size, size, DST_ICON | DSS_DISABLED);
+    } else {
+        DrawIconEx(dc, 0, 0, icon, size, size, 0, nullptr, DI_NORMAL);
+    }
+    const COLORREF c = GetPixel(dc, x, y);
+    SelectObject(dc, old);
+    DeleteObject(bmp);
+    DeleteDC(dc);
+    return c;
+}
+
+// An icon keeps the shape of its picture, white inside it included: the
+// ground shows at its corner, also when it is greyed as disabled.
+TEST(Controls, AnIconIsTransparentOutsideItsPicture) {
+    for (int size : {16, 32}) {
+        HICON icon = rt::IconFor(DrawRing, size);
+        ASSERT_NE(icon, nullptr);
+        ICONINFO info{};
+        ASSERT_TRUE(GetIconInfo(icon, &info));
+        HDC dc = CreateCompatibleDC(nullptr);
+        HGDIOBJ old = SelectObject(dc, info.hbmMask);
+        EXPECT_EQ(GetPixel(dc, 0, 0), RGB(255, 255, 255)) << size;  // the AND mask keeps the ground
+        EXPECT_EQ(GetPixel(dc, size / 2, size / 2), RGB(0, 0, 0)) << size;
+        SelectObject(dc, old);
+        DeleteDC(dc);
+        DeleteObject(info.hbmMask);
+        if (info.hbmColor) DeleteObject(info.hbmColor);
+
+        const COLORREF ground = RGB(200, 40, 40);
+        EXPECT_EQ(ShownAt(icon, size, ground, false, 0, 0), ground) << size;
+        EXPECT_EQ(ShownAt(icon, size, ground, false, size / 2, size / 2), RGB(255, 255, 255)) << size;
+        const COLORREF face = GetSysColor(COLOR_BTNFACE);
+        EXPECT_EQ(ShownAt(icon, size, face, true, 0, 0), face) << size;
+        EXPECT_NE(ShownAt(icon, size, face, true, size / 2, 1), face) << size;  // the greyed ring
+    }
+}
+
 TEST(Controls, AButtonWithAPictureShowsPictureAndCaption) {
     ControlForm f;
     f.Show();

@@ -191,9 +191,34 @@ TEST(FormDesign, PlacementAtTheDesignPositionOrCentredOnTheOwner) {
     EXPECT_NEAR((c.top + c.bottom) / 2, (o.top + o.bottom) / 2, 1);
 }
 
+// Centred on its owner, a window is moved into the work area wherever it
+// would stick out, and keeps its top-left corner inside when it is larger.
+TEST(FormPlacement, CentredOnTheOwnerWithinTheWorkArea) {
+    const RECT work{100, 50, 900, 650};
+    const struct {
+        const char* owner_at;
+        RECT owner;
+        SIZE size;
+        POINT expected;
+    } cases[] = {
+        {"middle", {300, 200, 700, 500}, {300, 200}, {350, 250}},
+        {"top, smaller than the window", {200, 50, 400, 100}, {300, 200}, {150, 50}},
+        {"bottom-right corner", {700, 500, 1100, 800}, {300, 200}, {600, 450}},
+        {"above and left of the work area", {-200, -100, 0, 0}, {300, 200}, {100, 50}},
+        {"window as large as the work area", {0, 0, 200, 100}, {800, 600}, {100, 50}},
+        {"window larger than the work area", {300, 200, 700, 500}, {1000, 700}, {100, 50}},
+    };
+    for (const auto& c : cases) {
+        const POINT at = rt::CentredInWorkArea(c.owner, work, c.size);
+        EXPECT_EQ(at.x, c.expected.x) << c.owner_at;
+        EXPECT_EQ(at.y, c.expected.y) << c.owner_at;
+    }
+}
+
 // A form shown modally runs what the test gives it once it is up.
 class ModalForm : public EventForm {
 public:
+    using EventForm::EventForm;
     std::function<void()> whileShown;
     HWND ownerSeen = nullptr;
 
@@ -205,6 +230,37 @@ protected:
         if (run) run();
     }
 };
+
+// A real dialog over an owner in the screen's bottom-right corner opens
+// inside the work area; over a hidden owner it is centred on the work area.
+TEST(FormPlacement, ADialogOpensInsideTheWorkArea) {
+    rt::FormDesign small = EventForm::Design();
+    small.placement = rt::Placement::CenterOwner;
+    const RECT work = rt::WorkAreaOf(nullptr);
+    const auto placedOver = [&](EventForm& owner) {
+        ModalForm dialog(small);
+        RECT placed{};
+        dialog.whileShown = [&] {
+            GetWindowRect(dialog.hwnd(), &placed);
+            dialog.Unload();
+        };
+        dialog.ShowModal(&owner);
+        return placed;
+    };
+    EventForm corner;
+    corner.Show();
+    SetWindowPos(corner.hwnd(), nullptr, work.right - 100, work.bottom - 60, 400, 300, SWP_NOZORDER);
+    RECT d = placedOver(corner);
+    EXPECT_EQ(d.right, work.right);
+    EXPECT_EQ(d.bottom, work.bottom);
+
+    EventForm hidden;
+    ASSERT_TRUE(hidden.Load());
+    SetWindowPos(hidden.hwnd(), nullptr, 0, 0, 112, 27, SWP_NOZORDER | SWP_NOACTIVATE);
+    d = placedOver(hidden);
+    EXPECT_NEAR((d.left + d.right) / 2, (work.left + work.right) / 2, 1);
+    EXPECT_NEAR((d.top + d.bottom) / 2, (work.top + work.bottom) / 2, 1);
+}
 
 // Owned by the window it is shown over (the owner given, else the window
 // that was active), it stays above that window and has no taskbar button

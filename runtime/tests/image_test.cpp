@@ -38,25 +38,9 @@ RECT RectInParent(HWND w) {
 testkit::Pixels Painted(HWND w) {
     RECT client;
     GetClientRect(w, &client);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = client.right;
-    info.bmiHeader.biHeight = -client.bottom;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    void* bits = nullptr;
-    HDC dc = CreateCompatibleDC(nullptr);
-    HBITMAP dib = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = SelectObject(dc, dib);
-    SendMessageA(w, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
-    GdiFlush();
-    testkit::Pixels p{client.right, client.bottom, {}};
-    const auto* px = static_cast<const uint32_t*>(bits);
-    for (int i = 0; i < p.width * p.height; ++i) p.rgb.push_back(px[i] & 0xffffff);
-    SelectObject(dc, old);
-    DeleteObject(dib);
-    DeleteDC(dc);
-    return p;
+    return testkit::Drawn(client.right, client.bottom, [&](HDC dc) {
+        SendMessageA(w, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+    });
 }
 
 class ImageTest : public ::testing::Test {
@@ -255,6 +239,71 @@ TEST(TransparentLabel, ShowsThePictureOrBoxBeneathItAsItIsNow) {
     Census left = Count(form.img.hwnd(), green, {now.right, was.top, was.right, was.bottom});
     EXPECT_EQ(left.other + left.black, 0);
     expectShows(form.lblOverPicture, green);
+}
+
+// The platform keeps a window within 32,767 pixels: a control magnified far
+// beyond that, moved anywhere, keeps its size and shows the part of its
+// picture that lies there; its window is the part within that reach.
+TEST_F(ImageTest, AControlBeyondThePlatformsReachShowsThePartOfItsPictureThatLiesThere) {
+    constexpr int kScale = 128;  // a 400 x 300 picture becomes 51,200 x 38,400 pixels
+    constexpr LONG kWide = 400 * kScale, kHigh = 300 * kScale;
+    const double tx = rt::TwipsPerPixelX(), ty = rt::TwipsPerPixelY();
+    const testkit::Pixels picture = testkit::BlockPattern(400, 300);
+    dir.Write("large.bmp", testkit::BmpBytes(picture));
+    ASSERT_TRUE(form.img.LoadPicture(dir / "large.bmp"));
+    form.img.SetStretch(true);
+    struct Case {
+        LONG left, top;  // pixels in the form
+        RECT window;
+    } cases[] = {
+        {0, 0, {0, 0, 32767, 32767}},
+        {100, 50, {100, 50, 32767, 32767}},
+        {-20000, -10000, {0, 0, kWide - 20000, kHigh - 10000}},
+        {300 - kWide, 200 - kHigh, {0, 0, 300, 200}},  // the far corner at (300, 200)
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.left << ", " << c.top);
+        ASSERT_TRUE(form.img.Move(static_cast<float>(c.left * tx), static_cast<float>(c.top * ty),
+                                  static_cast<float>(kWide * tx), static_cast<float>(kHigh * ty)));
+        EXPECT_FLOAT_EQ(form.img.Width(), static_cast<float>(kWide * tx));
+        const RECT window = RectInParent(form.img.hwnd());
+        EXPECT_EQ(window.left, c.window.left);
+        EXPECT_EQ(window.top, c.window.top);
+        EXPECT_EQ(window.right, c.window.right);
+        EXPECT_EQ(window.bottom, c.window.bottom);
+        const RECT drawn = form.img.PictureRect();
+        EXPECT_EQ(drawn.left, c.left - window.left);
+        EXPECT_EQ(drawn.top, c.top - window.top);
+        EXPECT_EQ(drawn.right - drawn.left, kWide);
+        EXPECT_EQ(drawn.bottom - drawn.top, kHigh);
+
+        // On the screen, away from the other controls and from where the
+        // smoothing blends one block of colour into the next (within a
+        // magnified pixel of the edge).
+        Settle(form);
+        HDC dc = GetDC(form.hwnd());
+        constexpr LONG kBlock = 8 * kScale;
+        auto blended = [&](LONG at, LONG size) {
+            return (at % kBlock < kScale && at >= kBlock) || (at % kBlock >= kBlock - kScale && at < size - kBlock);
+        };
+        int checked = 0;
+        for (POINT at : {POINT{5, 5}, POINT{150, 250}, POINT{590, 390}, POINT{298, 198}, POINT{5, 390}}) {
+            const LONG x = at.x - c.left, y = at.y - c.top;
+            if (x < 0 || y < 0 || x >= kWide || y >= kHigh || blended(x, kWide) || blended(y, kHigh)) continue;
+            const uint32_t expected = picture.At(x / kScale, y / kScale);
+            EXPECT_EQ(GetPixel(dc, at.x, at.y), RGB(expected >> 16, (expected >> 8) & 0xff, expected & 0xff))
+                << at.x << "," << at.y;
+            ++checked;
+        }
+        ReleaseDC(form.hwnd(), dc);
+        EXPECT_GE(checked, 2);
+    }
+    // A press is placed from the picture's corner, not the window's.
+    float pressedX = 0, pressedY = 0;
+    form.img.MouseDown = [&](int, int, float x, float y) { pressedX = x, pressedY = y; };
+    SendMessageA(form.img.hwnd(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(2, 3));
+    EXPECT_FLOAT_EQ(pressedX, static_cast<float>((kWide - 300 + 2) * tx));
+    EXPECT_FLOAT_EQ(pressedY, static_cast<float>((kHigh - 200 + 3) * ty));
 }
 
 TEST_F(ImageTest, PositionsKeepHalfTwipsAndNegativeSizesAreRefused) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -143,6 +144,53 @@ TEST(Picture, SavedAsBitmapsPicturesReadBackWithTheSameSizeAndPixels) {
     rt::Picture again = rt::Picture::Load(dir / "photo.bmp");
     ASSERT_TRUE(again.SaveAsBitmap(dir / "again.bmp"));
     EXPECT_EQ(testkit::MaxChannelDifference(testkit::ReadBmp24(dir / "again.bmp"), decoded), 0);
+}
+
+Pixels Crop(const Pixels& p, int left, int top, int width, int height) {
+    Pixels out{width, height, {}};
+    for (int y = top; y < top + height; ++y)
+        for (int x = left; x < left + width; ++x) out.rgb.push_back(p.At(x, y));
+    return out;
+}
+
+// A window paints the parts it uncovers one by one, and shows a picture far
+// larger than itself by drawing it shifted: each part looks exactly as the
+// whole drawing does there, at its own size, magnified, shrunk and at an
+// awkward ratio.
+TEST(Picture, DrawnInPartsOrShiftedAPictureLooksAsDrawnWhole) {
+    testkit::TempFolder dir;
+    const Pixels picture = testkit::PhotoLikePattern(60, 40);
+    dir.Write("photo.bmp", testkit::BmpBytes(picture));
+    rt::Picture photo = rt::Picture::Load(dir / "photo.bmp");
+    ASSERT_TRUE(photo.IsLoaded());
+    const RECT own{0, 0, 60, 40};
+    EXPECT_EQ(testkit::MaxChannelDifference(testkit::Drawn(60, 40, [&](HDC dc) { photo.Draw(dc, own); }), picture), 0);
+    const SIZE sizes[] = {{60, 40}, {960, 640}, {180, 120}, {30, 20}, {211, 97}};
+    for (const SIZE size : sizes) {
+        SCOPED_TRACE(testing::Message() << size.cx << " x " << size.cy);
+        const RECT dest{0, 0, size.cx, size.cy};
+        const Pixels whole = testkit::Drawn(size.cx, size.cy, [&](HDC dc) { photo.Draw(dc, dest); });
+        const Pixels parts = testkit::Drawn(size.cx, size.cy, [&](HDC dc) {
+            for (LONG top = 0; top < size.cy; top += 23) {
+                for (LONG left = 0; left < size.cx; left += 37) {
+                    const RECT part{left, top, std::min(left + 37, size.cx), std::min(top + 23, size.cy)};
+                    const int saved = SaveDC(dc);
+                    IntersectClipRect(dc, part.left, part.top, part.right, part.bottom);
+                    photo.Draw(dc, dest, part);
+                    RestoreDC(dc, saved);
+                }
+            }
+        });
+        EXPECT_EQ(testkit::MaxChannelDifference(parts, whole), 0);
+
+        // A window onto the middle of the drawing.
+        const int left = size.cx / 3, top = size.cy / 3, width = size.cx / 4, height = size.cy / 4;
+        const RECT shifted{-left, -top, size.cx - left, size.cy - top};
+        const Pixels window = testkit::Drawn(width, height, [&](HDC dc) {
+            photo.Draw(dc, shifted, RECT{0, 0, width, height});
+        });
+        EXPECT_EQ(testkit::MaxChannelDifference(window, Crop(whole, left, top, width, height)), 0);
+    }
 }
 
 TEST(Picture, ASaveThatCannotBeWrittenFailsWithTheReasonAndLeavesNoFile) {

@@ -82,24 +82,38 @@ bool AddCell(HIMAGELIST list, ToolPicture picture, const Ink& ink) {
     return at >= 0;
 }
 
+// The picture is drawn on the mask colour, which alone becomes transparent:
+// the AND mask is set there and the colour cleared, so title bars, the tray
+// and a disabled button's greying see the picture's shape.
 HICON MakeIcon(IconPicture picture, int size) {
     HDC screen = GetDC(nullptr);
     HBITMAP color = CreateCompatibleBitmap(screen, size, size);
     HBITMAP mask = CreateBitmap(size, size, 1, 1, nullptr);
     HDC dc = CreateCompatibleDC(screen);
+    HDC maskDc = CreateCompatibleDC(screen);
     ReleaseDC(nullptr, screen);
     HICON icon = nullptr;
-    if (color && mask && dc) {
-        HGDIOBJ old = SelectObject(dc, mask);
-        PatBlt(dc, 0, 0, size, size, BLACKNESS);  // opaque everywhere
-        SelectObject(dc, color);
+    if (color && mask && dc && maskDc) {
+        HGDIOBJ old = SelectObject(dc, color);
+        HGDIOBJ oldMask = SelectObject(maskDc, mask);
         RECT r{0, 0, size, size};
-        FillRect(dc, &r, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        HBRUSH ground = CreateSolidBrush(kMask);
+        FillRect(dc, &r, ground);
+        DeleteObject(ground);
         picture(dc, size);
+        // Colour to monochrome: the background colour gives 1, all else 0.
+        SetBkColor(dc, kMask);
+        BitBlt(maskDc, 0, 0, size, size, dc, 0, 0, SRCCOPY);
+        // Monochrome to colour: 1 gives the background (black), 0 the text colour (white).
+        SetBkColor(dc, RGB(0, 0, 0));
+        SetTextColor(dc, RGB(255, 255, 255));
+        BitBlt(dc, 0, 0, size, size, maskDc, 0, 0, SRCAND);
+        SelectObject(maskDc, oldMask);
         SelectObject(dc, old);
         ICONINFO ii{TRUE, 0, 0, mask, color};
         icon = CreateIconIndirect(&ii);
     }
+    if (maskDc) DeleteDC(maskDc);
     if (dc) DeleteDC(dc);
     if (color) DeleteObject(color);
     if (mask) DeleteObject(mask);

@@ -116,13 +116,16 @@ void Form::Show() { ShowOver(GetActiveWindow()); }
 void Form::ShowOver(HWND owner) {
     if (!Load()) return;
     if (design_.placement == Placement::CenterOwner) {
+        if (owner == hwnd_) owner = nullptr;
+        // An owner the user cannot see (a hidden tray form, a minimized
+        // window) gives no place to centre on: the work area does.
+        const RECT work = WorkAreaOf(owner);
+        RECT over = work;
+        if (owner && IsWindowVisible(owner) && !IsIconic(owner)) GetWindowRect(owner, &over);
         RECT r;
         GetWindowRect(hwnd_, &r);
-        RECT o{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-        if (owner && owner != hwnd_) GetWindowRect(owner, &o);
-        int w = r.right - r.left, h = r.bottom - r.top;
-        SetWindowPos(hwnd_, nullptr, o.left + ((o.right - o.left) - w) / 2, o.top + ((o.bottom - o.top) - h) / 2,
-                     0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        const POINT at = CentredInWorkArea(over, work, {r.right - r.left, r.bottom - r.top});
+        SetWindowPos(hwnd_, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
     const bool firstShow = !shown_;
     shown_ = true;

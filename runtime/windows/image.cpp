@@ -1,5 +1,6 @@
 #include "rt/image.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "rt/mouse.h"
@@ -16,6 +17,20 @@ constexpr UINT kLieBeneathMessage = WM_USER;
 
 int ToPixelsX(float twips) { return static_cast<int>(std::lround(twips / TwipsPerPixelX())); }
 int ToPixelsY(float twips) { return static_cast<int>(std::lround(twips / TwipsPerPixelY())); }
+
+// The platform keeps a child window's position and size within 16 bits.
+constexpr LONG kReach = 32767;
+
+// The part of a rectangle in its parent that a window can cover: from the
+// parent's corner to the farthest any parent reaches.
+RECT WithinReach(const RECT& whole) {
+    RECT r;
+    r.left = std::clamp(whole.left, LONG{0}, kReach);
+    r.top = std::clamp(whole.top, LONG{0}, kReach);
+    r.right = std::clamp(whole.right, r.left, kReach);
+    r.bottom = std::clamp(whole.bottom, r.top, kReach);
+    return r;
+}
 
 }  // namespace
 
@@ -94,13 +109,34 @@ void Image::Place() {
     if (!hwnd_) return;
     // Frames between the control and its parent window add their offsets.
     POINT origin = OriginInParent(design_);
-    float left = left_ + static_cast<float>(origin.x - design_.left);
-    float top = top_ + static_cast<float>(origin.y - design_.top);
+    const LONG left = ToPixelsX(left_ + static_cast<float>(origin.x - design_.left));
+    const LONG top = ToPixelsY(top_ + static_cast<float>(origin.y - design_.top));
+    const RECT whole{left, top, left + ToPixelsX(width_), top + ToPixelsY(height_)};
+    // A picture larger than the platform's windows is cut to the part within
+    // reach, and drawn shifted by what was cut off.
+    const RECT shown = WithinReach(whole);
+    const POINT cut{shown.left - whole.left, shown.top - whole.top};
+    const bool shifted = cut.x != cut_.x || cut.y != cut_.y;
+    cut_ = cut;
+    whole_ = {whole.right - whole.left, whole.bottom - whole.top};
     // What lies over the picture, where it was and where it goes, shows the change.
     RepaintControlsAbove(hwnd_);
-    SetWindowPos(hwnd_, nullptr, ToPixelsX(left), ToPixelsY(top), ToPixelsX(width_), ToPixelsY(height_),
+    SetWindowPos(hwnd_, nullptr, shown.left, shown.top, shown.right - shown.left, shown.bottom - shown.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     RepaintControlsAbove(hwnd_);
+    if (shifted) InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+RECT Image::PictureRect() const {
+    RECT client{0, 0, 0, 0}, window{0, 0, 0, 0};
+    if (hwnd_) {
+        GetClientRect(hwnd_, &client);
+        GetWindowRect(hwnd_, &window);
+    }
+    SIZE size{client.right + whole_.cx - (window.right - window.left),
+              client.bottom + whole_.cy - (window.bottom - window.top)};
+    if (!stretch_) size = picture_.SizePixels();
+    return {-cut_.x, -cut_.y, size.cx - cut_.x, size.cy - cut_.y};
 }
 
 void Image::SetLeft(float twips) { Move(twips, top_, width_, height_); }
@@ -120,22 +156,19 @@ bool Image::Move(float left, float top, float width, float height) {
 }
 
 void Image::Paint(HDC dc) {
-    RECT client;
-    GetClientRect(hwnd_, &client);
-    if (picture_.IsLoaded()) {
-        RECT dest = client;
-        if (!stretch_) {
-            SIZE natural = picture_.SizePixels();
-            dest.right = natural.cx;
-            dest.bottom = natural.cy;
-        }
-        picture_.Draw(dc, dest);
-    }
+    RECT visible;
+    if (!picture_.IsLoaded()) return;
+    const int clip = GetClipBox(dc, &visible);
+    if (clip == ERROR || clip == NULLREGION) return;
+    picture_.Draw(dc, PictureRect(), visible);
 }
 
 LRESULT Image::OnSubclassedMessage(UINT msg, WPARAM wp, LPARAM lp) {
     MouseEvent press;
     if (MouseEventFrom(msg, wp, lp, press) && press.action == MouseAction::Down) {
+        // From the picture's corner, wherever the window was cut.
+        press.x += static_cast<float>(cut_.x * TwipsPerPixelX());
+        press.y += static_cast<float>(cut_.y * TwipsPerPixelY());
         if (press.button == 1) click_.Press(hwnd_);
         if (MouseDown) {
             auto handler = MouseDown;  // the handler may unload the form

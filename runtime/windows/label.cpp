@@ -44,8 +44,12 @@ private:
 
 }  // namespace
 
+// A label takes the mouse as a control of its own (its tooltip shows, its
+// clicks are not the window's), unless it lets the mouse through: the
+// platform's label without SS_NOTIFY is transparent to the mouse.
 HWND Label::Create(HWND parent, const RECT& rect, int id) {
-    return NoTabStop(CreateChild("STATIC", SS_LEFT, 0, parent, rect, id, design_.caption));
+    const DWORD mouse = options_.mouseThrough ? 0 : SS_NOTIFY;
+    return NoTabStop(CreateChild("STATIC", SS_LEFT | mouse, 0, parent, rect, id, design_.caption));
 }
 
 void Label::OnCreated() {
@@ -129,9 +133,10 @@ void Label::FitToText() {
 
 HWND Frame::Create(HWND parent, const RECT& rect, int id) {
     // Without a caption the frame is only its etched edge: a separator line.
-    // It paints no inside either, so it is transparent for the form to paint.
+    // It paints no inside either, so it is transparent for the form to paint;
+    // the mouse on it is its own, not the window's.
     if (design_.caption.empty())
-        return NoTabStop(CreateChild("STATIC", SS_ETCHEDFRAME, WS_EX_TRANSPARENT, parent, rect, id));
+        return NoTabStop(CreateChild("STATIC", SS_ETCHEDFRAME | SS_NOTIFY, WS_EX_TRANSPARENT, parent, rect, id));
     // A group box paints only its edge and caption, and the controls placed
     // in it are its siblings: the form paints its inside (transparent, so the
     // form's clipping leaves it out), and it never paints over those controls.

@@ -1,9 +1,12 @@
 #include "rt/picture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <memory>
+#include <numeric>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "picture_header.h"
@@ -83,6 +86,95 @@ SIZE IconSize(HICON icon) {
     if (info.hbmColor) DeleteObject(info.hbmColor);
     if (info.hbmMask) DeleteObject(info.hbmMask);
     return size;
+}
+
+// value x numerator / denominator, exact for the values SourceSpan gives.
+LONG Scaled(LONG value, LONG numerator, LONG denominator) {
+    return static_cast<LONG>(static_cast<long long>(value) * numerator / denominator);
+}
+
+// Source pixels first..last (last excluded) along one side.
+struct PixelSpan {
+    LONG first;
+    LONG last;
+};
+
+// The source pixels behind the part from..to of a drawing of `own` pixels
+// into `length`, widened to where source and destination edges meet, and
+// by one such step more on each side, so that the part's smoothing sees the
+// neighbours it sees in the whole picture. At an awkward ratio the edges
+// meet only at the ends: the whole side.
+PixelSpan SourceSpan(LONG own, LONG length, LONG from, LONG to) {
+    const long long step = own / std::gcd(own, length);
+    const long long first = static_cast<long long>(from) * own / length / step * step - step;
+    const long long end = (static_cast<long long>(to) * own + length - 1) / length;
+    const long long last = (end + step - 1) / step * step + step;
+    return {static_cast<LONG>(std::max<long long>(first, 0)), static_cast<LONG>(std::min<long long>(last, own))};
+}
+
+// A memory dc with a bitmap selected into it, for one drawing.
+class BitmapDC {
+public:
+    BitmapDC(HDC like, HBITMAP bitmap)
+        : dc_(CreateCompatibleDC(like)), old_(dc_ && bitmap ? SelectObject(dc_, bitmap) : nullptr) {}
+    ~BitmapDC() {
+        if (old_) SelectObject(dc_, old_);
+        if (dc_) DeleteDC(dc_);
+    }
+    BitmapDC(const BitmapDC&) = delete;
+    BitmapDC& operator=(const BitmapDC&) = delete;
+
+    // False when the bitmap could not be selected (none, or in another dc).
+    explicit operator bool() const { return old_ != nullptr; }
+    HDC dc() const { return dc_; }
+
+private:
+    HDC dc_;
+    HGDIOBJ old_;
+};
+
+struct BitmapDeleter {
+    void operator()(HBITMAP bitmap) const { DeleteObject(bitmap); }
+};
+
+// Scaled parts that would need a larger canvas (64 MB at 32 bits) are left
+// to the loader's own drawing.
+constexpr long long kMostCanvasPixels = 1ll << 24;
+
+// The platform's smoothing: the stretch mode and the brush origin it needs.
+void SmoothScaling(HDC dc) {
+    SetStretchBltMode(dc, HALFTONE);
+    SetBrushOrgEx(dc, 0, 0, nullptr);
+}
+
+// Copies the pixels of an opaque bitmap, drawn whole into dest, that lie
+// behind part (within dest): at its own size straight; scaled, through a
+// canvas just large enough for the source pixels behind the part. The
+// platform misplaces a scaled copy whose destination is clipped, so the
+// scaling is never clipped: the canvas is copied pixel for pixel. False
+// when nothing was drawn.
+bool CopyBitmapPart(HDC dc, HBITMAP bitmap, SIZE own, const RECT& dest, const RECT& part) {
+    const LONG across = dest.right - dest.left, down = dest.bottom - dest.top;
+    if (own.cx <= 0 || own.cy <= 0 || across <= 0 || down <= 0) return false;
+    const PixelSpan x = SourceSpan(own.cx, across, part.left - dest.left, part.right - dest.left);
+    const PixelSpan y = SourceSpan(own.cy, down, part.top - dest.top, part.bottom - dest.top);
+    const RECT to{dest.left + Scaled(x.first, across, own.cx), dest.top + Scaled(y.first, down, own.cy),
+                  dest.left + Scaled(x.last, across, own.cx), dest.top + Scaled(y.last, down, own.cy)};
+    const LONG width = to.right - to.left, height = to.bottom - to.top;
+    const LONG sourceWidth = x.last - x.first, sourceHeight = y.last - y.first;
+    BitmapDC source(dc, bitmap);
+    if (!source) return false;
+    if (width == sourceWidth && height == sourceHeight) {
+        return BitBlt(dc, to.left, to.top, width, height, source.dc(), x.first, y.first, SRCCOPY);
+    }
+    if (static_cast<long long>(width) * height > kMostCanvasPixels) return false;
+    std::unique_ptr<std::remove_pointer_t<HBITMAP>, BitmapDeleter> canvas(CreateCompatibleBitmap(dc, width, height));
+    BitmapDC scaled(dc, canvas.get());
+    if (!scaled) return false;
+    SmoothScaling(scaled.dc());
+    return StretchBlt(scaled.dc(), 0, 0, width, height, source.dc(), x.first, y.first, sourceWidth, sourceHeight,
+                      SRCCOPY) &&
+           BitBlt(dc, to.left, to.top, width, height, scaled.dc(), 0, 0, SRCCOPY);
 }
 
 // OLE hands GDI and USER handles over as 32-bit values; they are sign-extended
@@ -232,25 +324,36 @@ float Picture::HeightTwips() const {
     return static_cast<float>(SizePixels().cy * TwipsPerPixelY());
 }
 
-void Picture::Draw(HDC dc, const RECT& dest) const {
+void Picture::Draw(HDC dc, const RECT& dest) const { Draw(dc, dest, dest); }
+
+void Picture::Draw(HDC dc, const RECT& dest, const RECT& visible) const {
     if (!picture_) return;
+    RECT part;
+    if (!IntersectRect(&part, &dest, &visible)) return;
+    const PictureType type = Type();
+    const SIZE own = SizePixels();
+    // An opaque bitmap gives only its pixels behind the part shown, so a
+    // picture magnified far beyond its window costs what the window shows.
+    DWORD attributes = 0;
+    picture_->get_Attributes(&attributes);
+    if (type == PictureType::Bitmap && !(attributes & PICTURE_TRANSPARENT) &&
+        CopyBitmapPart(dc, static_cast<HBITMAP>(Handle()), own, dest, part)) {
+        return;
+    }
+    // Icons, metafiles and bitmaps with a mask are played whole and clipped.
     OLE_XSIZE_HIMETRIC width = 0;
     OLE_YSIZE_HIMETRIC height = 0;
     picture_->get_Width(&width);
     picture_->get_Height(&height);
     const LONG across = dest.right - dest.left, down = dest.bottom - dest.top;
     // A bitmap or an icon at its own size is copied pixel for pixel; the
-    // bitmaps a metafile holds are scaled at any size.
-    const PictureType type = Type();
-    const SIZE own = SizePixels();
-    // The platform's default mode drops the pixels a shrink leaves out,
-    // which speckles photos; the mode and the brush origin it needs hold
-    // for this drawing only.
+    // bitmaps a metafile holds are scaled at any size. The platform's
+    // default mode drops the pixels a shrink leaves out, which speckles
+    // photos; the smoothing holds for this drawing only.
     std::optional<SavedDC> saved;
     if (type == PictureType::Metafile || type == PictureType::EnhMetafile || across != own.cx || down != own.cy) {
         saved.emplace(dc);
-        SetStretchBltMode(dc, HALFTONE);
-        SetBrushOrgEx(dc, 0, 0, nullptr);
+        SmoothScaling(dc);
     }
     // An icon goes straight to the platform: the picture sizes it from its
     // directory, where 0 stands for 256 pixels, and draws nothing at 0 x 0.

@@ -22,7 +22,8 @@ public:
     VirtualDisc(const VirtualDisc&) = delete;
     VirtualDisc& operator=(const VirtualDisc&) = delete;
 
-    // The description as it stands: one track length (mm:ss:ff) a line.
+    // The description as it stands: one track a line, its length (mm:ss:ff),
+    // and "data" after it for a data track.
     bool Describe(const std::string& text) const {
         HANDLE file = CreateFileA(path_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
         if (file == INVALID_HANDLE_VALUE) return false;

@@ -62,6 +62,8 @@ TEST_F(VirtualDriveTest, AnswersInTheFormsOfARealDrive) {
         {"status cd position", "01:00:00:00"},
         {"status cd length", "07:27:33"},
         {"status cd length track 2", "03:05:00"},
+        {"status cd position track 2", "02:00:00:00"},
+        {"status cd type track 1", "audio"},
         {"seek cd to 2", ""},
         {"status cd position", "02:00:00:00"},
         {"status cd current track", "2"},
@@ -72,6 +74,7 @@ TEST_F(VirtualDriveTest, AnswersInTheFormsOfARealDrive) {
         // Track 3 starts at frame 150 + 18933 + 13875; five seconds on.
         {"status cd position wait", "444440"},
         {"status cd length track 1", "252440"},
+        {"status cd position track 1", "2000"},
         {"set cd time format msf", ""},
         {"status cd position", "07:24:33"},
         {"seek cd to start", ""},
@@ -141,8 +144,10 @@ TEST_F(VirtualDriveTest, TheDiscPlaysOnWhileTheDeviceIsOpenedAgain) {
 }
 
 TEST_F(VirtualDriveTest, AMissingOrBadDescriptionIsAnEmptyDrive) {
-    const char* descriptions[] = {"", "no disc\n", "04:12:33\nfour minutes\n", "04:60:00\n", "00:00:00\n",
-                                  "04:12:75\n", "99:00:00\n02:00:00\n"};
+    const char* descriptions[] = {"",           "no disc\n",           "04:12:33\nfour minutes\n",
+                                  "04:60:00\n", "00:00:00\n",          "04:12:75\n",
+                                  "99:00:00\n02:00:00\n", "04:12:33 audio\n", "04:12:33 data data\n",
+                                  "data\n"};
     for (const char* text : descriptions) {
         ASSERT_TRUE(disc_.Describe(text));
         Reopen();
@@ -153,6 +158,21 @@ TEST_F(VirtualDriveTest, AMissingOrBadDescriptionIsAnEmptyDrive) {
     disc_.Remove();
     Reopen();
     EXPECT_EQ(Reply("status cd media present"), "false");
+}
+
+TEST_F(VirtualDriveTest, ATrackMarkedDataIsNoAudio) {
+    ASSERT_TRUE(disc_.Describe("01:00:00 Data\r\n02:00:00\n03:00:00\tdata \n"));
+    Reopen();
+    EXPECT_EQ(Reply("status cd number of tracks"), "3");
+    EXPECT_EQ(Reply("status cd length wait"), "06:00:00");
+    EXPECT_EQ(Reply("status cd type track 1"), "other");
+    EXPECT_EQ(Reply("status cd type track 2"), "audio");
+    EXPECT_EQ(Reply("status cd type track 3"), "other");
+    EXPECT_EQ(Code("status cd type track 4"), static_cast<MCIERROR>(MCIERR_OUTOFRANGE));
+    // The same lengths with every track audio are another disc.
+    ASSERT_TRUE(disc_.Describe("01:00:00\n02:00:00\n03:00:00\n"));
+    Reopen();
+    EXPECT_EQ(Reply("status cd type track 1"), "audio");
 }
 
 TEST_F(VirtualDriveTest, RefusesPlacesTheDiscDoesNotHave) {

@@ -41,6 +41,9 @@ std::vector<rt::ToolButton> AddButtons();
 // A list whose third column is each file's "Type", with only the two add
 // buttons on its file toolbar; the rest of the variant is the program's.
 ListWindowVariant TypeListVariant();
+// The design of a list program's own dialog: a fixed single border, centred
+// on the list window, with the program's icon in its caption.
+rt::FormDesign ListDialogDesign(std::string caption, int clientWidth, int clientHeight);
 
 class ListWindow : public rt::Form {
 public:

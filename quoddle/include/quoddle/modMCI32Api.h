@@ -23,6 +23,8 @@ void PlayTrack(short track);
 
 bool IsMediaPresent();
 bool IsPlaying();
+// The device calls the track audio (rather than data); no answer is not audio.
+bool IsAudioTrack(short track);
 short GetNumTracks();
 // Lengths as mm:ss:ff, or mm:ss in short form.
 std::string GetCDLength(bool shortForm);
@@ -31,7 +33,8 @@ std::string GetTrackLength(short track, bool shortForm);
 // where its parts read as numbers.
 std::string GetPosition(short& track, short& minutes, short& seconds);
 
-// Skips by milliseconds from the current position, unclamped.
+// Skips by milliseconds from the current position, back no further than the
+// disc's start and forward no further than its end.
 void SkipForward(short milliseconds);
 void SkipBack(short milliseconds);
 void GoToPosition(short track, short minutes, short seconds);

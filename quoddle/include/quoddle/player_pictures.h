@@ -7,7 +7,7 @@
 
 namespace quoddle {
 
-// Icon pictures (rt::IconFor makes and keeps the icons).
+// Icon pictures, the symbol alone (rt::IconFor makes and keeps the icons).
 void DrawPlay(HDC dc, int size);
 void DrawPause(HDC dc, int size);
 void DrawStop(HDC dc, int size);

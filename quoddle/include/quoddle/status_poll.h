@@ -7,7 +7,8 @@
 
 namespace quoddle {
 
-// "No Audio": a disc reporting exactly one track; "Missing": no disc answers.
+// "No Audio": a disc reporting exactly one track, which is not audio;
+// "Missing": no disc answers.
 enum class DiscState { NoAudio, Ready, Missing };
 
 struct DeviceStatus {
@@ -20,8 +21,9 @@ struct DeviceStatus {
     std::string trackLength;  // mm:ss of the current track
 };
 
-// Asks the device, in the poll's order: the track count, the medium, the
-// mode, the disc's length, the position and the current track's length.
+// Asks the device, in the poll's order: the track count (and for a lone
+// track, whether it is audio), the medium, the mode, the disc's length, the
+// position and the current track's length.
 DeviceStatus PollDevice();
 
 struct StatusDisplay {
@@ -44,7 +46,8 @@ using Selection = std::vector<bool>;
 
 // The poll plays the next track while the current one's entry is off.
 bool SkipsCurrentTrack(const DeviceStatus& device, const Selection& selected);
-// The poll starts the disc again after its last track stopped.
+// The poll starts the disc again after its last track stopped (a lone
+// track: after it stopped past its start).
 bool RestartsDisc(const DeviceStatus& device, short continuousPlay, bool paused);
 // Next: the track after current, or track 1 after the last.
 short NextTrack(short current, short tracks);

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,8 @@ std::string WmfBytes(const std::vector<std::string>& records, uint16_t objects);
 
 // The pixels of a 24-bit bitmap file; width 0 when the file is no such bitmap.
 Pixels ReadBmp24(const std::string& path);
+// What a drawing makes on a white bitmap of width x height pixels.
+Pixels Drawn(int width, int height, const std::function<void(HDC)>& draw);
 // Largest difference of any colour channel; -1 when the sizes differ.
 int MaxChannelDifference(const Pixels& a, const Pixels& b);
 // Mean difference per colour channel; -1 when the sizes differ.

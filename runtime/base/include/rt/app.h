@@ -24,9 +24,13 @@ std::string AppPath();
 // File name of the executable without its extension.
 std::string AppExeName();
 // The command line after the program's own name and the blanks that follow
-// it; otherwise as the platform hands it over (not trimmed, quotes kept).
+// it, unquoted as UnquotedCommandLine says; otherwise as the platform hands
+// it over (not trimmed, not split).
 std::string AppCommandLine();
 // The part of a raw command line after its first argument (the program).
 std::string CommandLineAfterProgram(const std::string& raw);
+// A line that is one pair of double quotes around text (the shell's way of
+// passing a path that holds blanks) without the quotes; any other unchanged.
+std::string UnquotedCommandLine(const std::string& line);
 
 }  // namespace rt

@@ -17,7 +17,8 @@ struct Ink {
 using ToolPicture = void (*)(HDC dc, const Ink& ink);
 constexpr int kToolPictureSize = 20;
 
-// Draws a window icon of size x size pixels at (0, 0) on white.
+// Draws an icon of size x size pixels at (0, 0); what it leaves undrawn is
+// transparent.
 using IconPicture = void (*)(HDC dc, int size);
 
 // The image lists every toolbar draws from (normal or hot); a picture is

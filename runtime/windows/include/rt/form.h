@@ -22,7 +22,8 @@ namespace rt {
 enum class Border { None, FixedSingle, Sizable, FixedDialog, FixedToolWindow };
 
 // Where a form first appears: where the platform puts new windows, centred on
-// its owner (the screen without one), or at its design left and top.
+// its owner (on the work area without a visible one) and kept inside the work
+// area, or at its design left and top.
 enum class Placement { PlatformDefault, CenterOwner, Design };
 
 enum class WindowState { Normal, Minimized, Maximized };
@@ -148,7 +149,7 @@ protected:
 private:
     // Load, the window owned by owner (none when null).
     bool LoadOwnedBy(HWND owner);
-    // Show, centring a dialog on owner (the screen when there is none).
+    // Show, centring a dialog on owner (the work area when there is none).
     void ShowOver(HWND owner);
     static BOOL CALLBACK CollectEnabled(HWND w, LPARAM self);
     static LRESULT CALLBACK StaticProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);

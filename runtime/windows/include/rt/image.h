@@ -46,6 +46,10 @@ public:
     bool SetWidth(float twips);
     bool SetHeight(float twips);
     bool Move(float left, float top, float width, float height);
+    // Where the picture is drawn, in pixels of the control's window. The
+    // window holds only the part of the control within the platform's
+    // 16-bit reach; the rest of the picture lies outside it.
+    RECT PictureRect() const;
 
     // button: 1 left, 2 right, 4 middle; shift: 1 Shift, 2 Ctrl, 4 Alt;
     // x, y: twips inside the control.
@@ -69,6 +73,10 @@ private:
     bool stretch_ = false;
     ClickTracker click_;
     float left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    // In pixels: the whole control's size, and how much of it lies before
+    // the window's left and top edges.
+    SIZE whole_{0, 0};
+    POINT cut_{0, 0};
 };
 
 }  // namespace rt

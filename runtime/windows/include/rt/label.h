@@ -10,6 +10,7 @@ struct LabelOptions {
     bool autoSize = false;     // takes the size of its caption
     bool transparent = false;  // what lies behind it shows through
     COLORREF foreColor = kSystemTextColor;
+    bool mouseThrough = false;  // the mouse reaches the window beneath, as if the label were not there
 };
 
 // A static text in its design's font (a row's own font, or the form's).

@@ -43,6 +43,9 @@ public:
     // Draws the whole picture into dest: at its own size pixel for pixel,
     // at any other size scaled smoothly.
     void Draw(HDC dc, const RECT& dest) const;
+    // The same drawing onto a dc that shows only visible (its clipping): a
+    // bitmap renders just its pixels behind that part.
+    void Draw(HDC dc, const RECT& dest, const RECT& visible) const;
     // Writes a 24-bit Windows bitmap of the picture at its natural size (an
     // icon, cursor or metafile drawn on white first). False when empty or
     // when the file cannot be written (the last error says why).
