@@ -86,6 +86,16 @@ private:
     bool PolyText(const PictureBytes& r, bool wide) const;
     bool Region(const PictureBytes& r, size_t at, uint32_t size) const;
     bool World(const PictureBytes& r, uint32_t mode);
+    // A change of the mapping by the record's x and y from offset 8, or by
+    // its x numerator and denominator then y's.
+    bool Set(const PictureBytes& r, void (DrawingSpace::*set)(double, double)) {
+        (space_.*set)(Long(r, 8), Long(r, 12));
+        return true;
+    }
+    bool Scale(const PictureBytes& r, void (DrawingSpace::*scale)(double, double, double, double)) {
+        (space_.*scale)(Long(r, 8), Long(r, 12), Long(r, 16), Long(r, 20));
+        return true;
+    }
 
     std::vector<bool> held_;
     DrawingSpace& space_;
@@ -225,30 +235,12 @@ bool EnhRecordCheck::Sound(const PictureBytes& r) {
     }
     case kGradientFill: return holds(36) && Gradient(r);
 
-    case kSetWindowExtEx:
-    case kSetWindowOrgEx:
-    case kSetViewportExtEx:
-    case kSetViewportOrgEx: {
-        if (!holds(16)) return false;
-        const double x = Long(r, 8), y = Long(r, 12);
-        const uint32_t type = r.Little32(0);
-        if (type == kSetWindowExtEx) space_.SetWindowExt(x, y);
-        if (type == kSetWindowOrgEx) space_.SetWindowOrg(x, y);
-        if (type == kSetViewportExtEx) space_.SetViewportExt(x, y);
-        if (type == kSetViewportOrgEx) space_.SetViewportOrg(x, y);
-        return true;
-    }
-    case kScaleViewportExtEx:
-    case kScaleWindowExtEx: {
-        if (!holds(24)) return false;
-        const double xNum = Long(r, 8), xDenom = Long(r, 12), yNum = Long(r, 16), yDenom = Long(r, 20);
-        if (r.Little32(0) == kScaleWindowExtEx) {
-            space_.ScaleWindowExt(xNum, xDenom, yNum, yDenom);
-        } else {
-            space_.ScaleViewportExt(xNum, xDenom, yNum, yDenom);
-        }
-        return true;
-    }
+    case kSetWindowExtEx: return holds(16) && Set(r, &DrawingSpace::SetWindowExt);
+    case kSetWindowOrgEx: return holds(16) && Set(r, &DrawingSpace::SetWindowOrg);
+    case kSetViewportExtEx: return holds(16) && Set(r, &DrawingSpace::SetViewportExt);
+    case kSetViewportOrgEx: return holds(16) && Set(r, &DrawingSpace::SetViewportOrg);
+    case kScaleWindowExtEx: return holds(24) && Scale(r, &DrawingSpace::ScaleWindowExt);
+    case kScaleViewportExtEx: return holds(24) && Scale(r, &DrawingSpace::ScaleViewportExt);
     case kSetMapMode:
         if (!holds(12)) return false;
         space_.SetMapMode(r.Little32(8));

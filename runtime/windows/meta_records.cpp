@@ -97,6 +97,16 @@ private:
     // count of its fixed parameters, the function's high byte, and 3 words.
     bool Blit(const PictureBytes& r, size_t bitmapAt, bool dib) const;
     bool Creates(bool sound) { return sound && objects_.Create(); }
+    // A change of the mapping by the record's y then x, or by y's
+    // denominator and numerator then x's.
+    bool Set(const PictureBytes& r, void (DrawingSpace::*set)(double, double)) {
+        (space_.*set)(Value(r, 1), Value(r, 0));
+        return true;
+    }
+    bool Scale(const PictureBytes& r, void (DrawingSpace::*scale)(double, double, double, double)) {
+        (space_.*scale)(Value(r, 3), Value(r, 2), Value(r, 1), Value(r, 0));
+        return true;
+    }
 
     ObjectTable objects_;
     DrawingSpace& space_;
@@ -184,34 +194,14 @@ bool MetaRecordCheck::Sound(const PictureBytes& r) {
     case kPolyline: return holds(1) && Points(r, 8, Word(r, 0));
     case kPolyPolygon: return holds(1) && PolyPolygon(r);
 
-    case kSetWindowOrg:
-    case kSetWindowExt:
-    case kSetViewportOrg:
-    case kSetViewportExt:
-    case kOffsetWindowOrg:
-    case kOffsetViewportOrg: {
-        if (!holds(2)) return false;
-        const double x = Value(r, 1), y = Value(r, 0);
-        const uint32_t function = r.Little16(4);
-        if (function == kSetWindowOrg) space_.SetWindowOrg(x, y);
-        if (function == kSetWindowExt) space_.SetWindowExt(x, y);
-        if (function == kSetViewportOrg) space_.SetViewportOrg(x, y);
-        if (function == kSetViewportExt) space_.SetViewportExt(x, y);
-        if (function == kOffsetWindowOrg) space_.OffsetWindowOrg(x, y);
-        if (function == kOffsetViewportOrg) space_.OffsetViewportOrg(x, y);
-        return true;
-    }
-    case kScaleWindowExt:
-    case kScaleViewportExt: {  // y denominator, y numerator, x denominator, x numerator
-        if (!holds(4)) return false;
-        const double yDenom = Value(r, 0), yNum = Value(r, 1), xDenom = Value(r, 2), xNum = Value(r, 3);
-        if (r.Little16(4) == kScaleWindowExt) {
-            space_.ScaleWindowExt(xNum, xDenom, yNum, yDenom);
-        } else {
-            space_.ScaleViewportExt(xNum, xDenom, yNum, yDenom);
-        }
-        return true;
-    }
+    case kSetWindowOrg: return holds(2) && Set(r, &DrawingSpace::SetWindowOrg);
+    case kSetWindowExt: return holds(2) && Set(r, &DrawingSpace::SetWindowExt);
+    case kSetViewportOrg: return holds(2) && Set(r, &DrawingSpace::SetViewportOrg);
+    case kSetViewportExt: return holds(2) && Set(r, &DrawingSpace::SetViewportExt);
+    case kOffsetWindowOrg: return holds(2) && Set(r, &DrawingSpace::OffsetWindowOrg);
+    case kOffsetViewportOrg: return holds(2) && Set(r, &DrawingSpace::OffsetViewportOrg);
+    case kScaleWindowExt: return holds(4) && Scale(r, &DrawingSpace::ScaleWindowExt);
+    case kScaleViewportExt: return holds(4) && Scale(r, &DrawingSpace::ScaleViewportExt);
     case kSetMapMode:
         if (!holds(1)) return false;
         space_.SetMapMode(Word(r, 0));

@@ -44,58 +44,49 @@ DrawingSpace::DrawingSpace(DeviceRect frame, double devicePerMmX, double deviceP
       perMmX_(devicePerMmX),
       perMmY_(devicePerMmY) {}
 
-bool DrawingSpace::Scalable() const { return now_.mode == kIsotropic || now_.mode == kAnisotropic; }
-
 // The fixed modes set both extents; the isotropic one starts from those of
 // tenths of a millimetre; the anisotropic one keeps what it finds.
 void DrawingSpace::SetMapMode(uint32_t mode) {
     if (mode < kText || mode > kAnisotropic) return;
     const uint32_t fixed = mode == kIsotropic ? kLoMetric : mode;
     if (fixed == kText) {
-        now_.windowExtX = now_.windowExtY = now_.viewExtX = now_.viewExtY = 1;
+        now_.window.extX = now_.window.extY = now_.viewport.extX = now_.viewport.extY = 1;
     } else if (fixed != kAnisotropic) {
         const double mm = MmPerUnit(fixed);
-        now_.windowExtX = now_.windowExtY = 1;
-        now_.viewExtX = perMmX_ * mm;
-        now_.viewExtY = -perMmY_ * mm;  // up the page
+        now_.window.extX = now_.window.extY = 1;
+        now_.viewport.extX = perMmX_ * mm;
+        now_.viewport.extY = -perMmY_ * mm;  // up the page
     }
     now_.mode = mode;
 }
 
-void DrawingSpace::SetWindowOrg(double x, double y) {
-    now_.windowOrgX = x;
-    now_.windowOrgY = y;
+// Extents change only in the scalable modes, and never to 0.
+void DrawingSpace::SetExt(Extent& e, double x, double y) {
+    if ((now_.mode != kIsotropic && now_.mode != kAnisotropic) || x == 0 || y == 0) return;
+    e.extX = x;
+    e.extY = y;
 }
 
-void DrawingSpace::SetWindowExt(double x, double y) {
-    if (!Scalable() || x == 0 || y == 0) return;
-    now_.windowExtX = x;
-    now_.windowExtY = y;
+void DrawingSpace::ScaleExt(Extent& e, double xNum, double xDenom, double yNum, double yDenom) {
+    if (xDenom == 0 || yDenom == 0) return;
+    SetExt(e, std::trunc(e.extX * xNum / xDenom), std::trunc(e.extY * yNum / yDenom));
 }
 
+void DrawingSpace::SetWindowOrg(double x, double y) { now_.window = {x, y, now_.window.extX, now_.window.extY}; }
 void DrawingSpace::SetViewportOrg(double x, double y) {
-    now_.viewOrgX = x;
-    now_.viewOrgY = y;
+    now_.viewport = {x, y, now_.viewport.extX, now_.viewport.extY};
 }
-
-void DrawingSpace::SetViewportExt(double x, double y) {
-    if (!Scalable() || x == 0 || y == 0) return;
-    now_.viewExtX = x;
-    now_.viewExtY = y;
+void DrawingSpace::OffsetWindowOrg(double x, double y) { SetWindowOrg(now_.window.orgX + x, now_.window.orgY + y); }
+void DrawingSpace::OffsetViewportOrg(double x, double y) {
+    SetViewportOrg(now_.viewport.orgX + x, now_.viewport.orgY + y);
 }
-
-void DrawingSpace::OffsetWindowOrg(double x, double y) { SetWindowOrg(now_.windowOrgX + x, now_.windowOrgY + y); }
-
-void DrawingSpace::OffsetViewportOrg(double x, double y) { SetViewportOrg(now_.viewOrgX + x, now_.viewOrgY + y); }
-
+void DrawingSpace::SetWindowExt(double x, double y) { SetExt(now_.window, x, y); }
+void DrawingSpace::SetViewportExt(double x, double y) { SetExt(now_.viewport, x, y); }
 void DrawingSpace::ScaleWindowExt(double xNum, double xDenom, double yNum, double yDenom) {
-    if (xDenom == 0 || yDenom == 0) return;
-    SetWindowExt(std::trunc(now_.windowExtX * xNum / xDenom), std::trunc(now_.windowExtY * yNum / yDenom));
+    ScaleExt(now_.window, xNum, xDenom, yNum, yDenom);
 }
-
 void DrawingSpace::ScaleViewportExt(double xNum, double xDenom, double yNum, double yDenom) {
-    if (xDenom == 0 || yDenom == 0) return;
-    SetViewportExt(std::trunc(now_.viewExtX * xNum / xDenom), std::trunc(now_.viewExtY * yNum / yDenom));
+    ScaleExt(now_.viewport, xNum, xDenom, yNum, yDenom);
 }
 
 bool DrawingSpace::SetWorld(const double (&m)[6]) {
@@ -135,8 +126,8 @@ bool DrawingSpace::Restore(int32_t which) {
 }
 
 void DrawingSpace::Scale(double& x, double& y) const {
-    x = now_.viewExtX / now_.windowExtX;
-    y = now_.viewExtY / now_.windowExtY;
+    x = now_.viewport.extX / now_.window.extX;
+    y = now_.viewport.extY / now_.window.extY;
     if (now_.mode == kIsotropic) {
         const double both = std::min(std::fabs(x), std::fabs(y));
         x = std::copysign(both, x);
@@ -148,8 +139,8 @@ bool DrawingSpace::HoldsPoint(double x, double y) const {
     const double* w = now_.world;
     double scaleX = 0, scaleY = 0;
     Scale(scaleX, scaleY);
-    const double deviceX = (w[0] * x + w[2] * y + w[4] - now_.windowOrgX) * scaleX + now_.viewOrgX;
-    const double deviceY = (w[1] * x + w[3] * y + w[5] - now_.windowOrgY) * scaleY + now_.viewOrgY;
+    const double deviceX = (w[0] * x + w[2] * y + w[4] - now_.window.orgX) * scaleX + now_.viewport.orgX;
+    const double deviceY = (w[1] * x + w[3] * y + w[5] - now_.window.orgY) * scaleY + now_.viewport.orgY;
     // Written so that a product that is no number fails.
     return deviceX >= frame_.left - reach_ && deviceX <= frame_.right + reach_ && deviceY >= frame_.top - reach_ &&
            deviceY <= frame_.bottom + reach_;

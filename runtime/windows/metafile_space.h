@@ -52,13 +52,18 @@ public:
     bool HoldsLength(double length) const;
 
 private:
+    // An origin and the extents from it: the window's in logical units, the
+    // viewport's in device units.
+    struct Extent {
+        double orgX = 0, orgY = 0, extX = 1, extY = 1;
+    };
     struct Mapping {
         uint32_t mode = 1;  // device units
-        double windowOrgX = 0, windowOrgY = 0, windowExtX = 1, windowExtY = 1;
-        double viewOrgX = 0, viewOrgY = 0, viewExtX = 1, viewExtY = 1;
+        Extent window, viewport;
         double world[6] = {1, 0, 0, 1, 0, 0};
     };
-    bool Scalable() const;
+    void SetExt(Extent& e, double x, double y);
+    void ScaleExt(Extent& e, double xNum, double xDenom, double yNum, double yDenom);
     // Device units per logical unit, across and down.
     void Scale(double& x, double& y) const;
 
