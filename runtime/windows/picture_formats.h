@@ -1,7 +1,7 @@
 #pragma once
 // The header checks of each kind of picture the platform's loader reads:
 // true when the headers agree with each other and with the bytes' size, and
-// the picture declares at most mostPixels pixels.
+// its bitmaps declare at most mostPixels pixels.
 #include <cstdint>
 
 #include "picture_bytes.h"
