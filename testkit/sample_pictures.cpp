@@ -81,6 +81,103 @@ constexpr uint32_t kBlockColours[] = {0xff0000, 0x00ff00, 0x0000ff, 0xffffff, 0x
 
 uint32_t BlockColour(int x, int y) { return kBlockColours[(x / 8 + 2 * (y / 8)) % 6]; }
 
+// The placeable header of a metafile in twips: key, handle, bounds, units
+// per inch, reserved, and the XOR of its first ten words.
+std::string PlaceableHeader(int widthTwips, int heightTwips) {
+    std::string header;
+    Put32(header, 0x9AC6CDD7u);
+    Put16(header, 0);
+    Put16(header, 0);
+    Put16(header, 0);
+    Put16(header, static_cast<unsigned>(widthTwips));
+    Put16(header, static_cast<unsigned>(heightTwips));
+    Put16(header, 1440);
+    Put32(header, 0);
+    unsigned sum = 0;
+    for (size_t i = 0; i < header.size(); i += 2) {
+        sum ^= static_cast<unsigned char>(header[i]) | (static_cast<unsigned char>(header[i + 1]) << 8);
+    }
+    Put16(header, sum);
+    return header;
+}
+
+std::string MetafileBits(HMETAFILE mf) {
+    std::string bits(GetMetaFileBitsEx(mf, 0, nullptr), '\0');
+    GetMetaFileBitsEx(mf, static_cast<UINT>(bits.size()), bits.data());
+    DeleteMetaFile(mf);
+    return bits;
+}
+
+// Every kind of drawing into a square of `side` device units (0: the square
+// the metafile is drawn into), in logical units of a thousandth of it.
+void DrawEverything(HDC dc, int side) {
+    const int n = 1000;
+    SaveDC(dc);
+    SetMapMode(dc, MM_ANISOTROPIC);
+    SetWindowExtEx(dc, n, n, nullptr);
+    if (side) SetViewportExtEx(dc, side, side, nullptr);
+    HPEN pen = CreatePen(PS_SOLID, 20, RGB(200, 0, 0));
+    HBRUSH brush = CreateSolidBrush(RGB(0, 120, 200));
+    HBRUSH hatch = CreateHatchBrush(HS_DIAGCROSS, RGB(0, 0, 0));
+    HGDIOBJ oldPen = SelectObject(dc, pen);
+    HGDIOBJ oldBrush = SelectObject(dc, brush);
+    Rectangle(dc, 100, 100, 500, 500);
+    Ellipse(dc, 500, 500, n, n);
+    RoundRect(dc, 0, 500, 300, n, 100, 100);
+    const POINT points[] = {{0, 0}, {500, 250}, {250, 500}, {n, 500}, {500, n}, {n, n}};
+    Polygon(dc, points, 3);
+    Polyline(dc, points, 6);
+    const INT counts[] = {3, 3};
+    PolyPolygon(dc, points, counts, 2);
+    PolyBezier(dc, points, 4);
+    Arc(dc, 0, 0, n, n, n, 0, 0, n);
+    Pie(dc, 250, 250, 750, 750, n, 500, 500, 0);
+    Chord(dc, 0, 0, 500, 500, 0, 0, 500, 500);
+    MoveToEx(dc, 0, n, nullptr);
+    LineTo(dc, n, 0);
+    SelectObject(dc, hatch);
+    Rectangle(dc, 300, 300, 700, 700);
+    HFONT font = CreateFontA(-120, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
+    HGDIOBJ oldFont = SelectObject(dc, font);
+    SetBkMode(dc, TRANSPARENT);
+    TextOutA(dc, 100, 100, "Metafile", 8);
+    RECT clip{0, 0, n, 250};
+    ExtTextOutW(dc, 20, 500, ETO_CLIPPED, &clip, L"Wide text", 9, nullptr);
+    SelectObject(dc, oldFont);
+    DeleteObject(font);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = 8;
+    info.bmiHeader.biHeight = 8;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 24;
+    info.bmiHeader.biSizeImage = 8 * 8 * 3;
+    const std::vector<unsigned char> bits(info.bmiHeader.biSizeImage, 0x80);
+    StretchDIBits(dc, 500, 0, 250, 250, 0, 0, 8, 8, bits.data(), &info, DIB_RGB_COLORS, SRCCOPY);
+    BeginPath(dc);
+    MoveToEx(dc, 0, 0, nullptr);
+    LineTo(dc, 500, n);
+    LineTo(dc, n, 0);
+    CloseFigure(dc);
+    EndPath(dc);
+    StrokeAndFillPath(dc);
+    HRGN region = CreateEllipticRgn(0, 0, side ? side / 2 : n / 2, side ? side / 2 : n / 2);
+    FillRgn(dc, region, hatch);
+    DeleteObject(region);
+    LOGBRUSH solid{BS_SOLID, RGB(10, 10, 10), 0};
+    HPEN dashed = ExtCreatePen(PS_GEOMETRIC | PS_DASH | PS_ENDCAP_ROUND, 50, &solid, 0, nullptr);
+    SelectObject(dc, dashed);
+    MoveToEx(dc, 0, 500, nullptr);
+    LineTo(dc, n, 500);
+    SelectObject(dc, oldPen);
+    SelectObject(dc, oldBrush);
+    DeleteObject(dashed);
+    DeleteObject(pen);
+    DeleteObject(brush);
+    DeleteObject(hatch);
+    RestoreDC(dc, -1);
+}
+
 }  // namespace
 
 Pixels BlockPattern(int width, int height) {
@@ -291,28 +388,8 @@ std::string WmfBytes(int widthTwips, int heightTwips, bool placeable) {
     Rectangle(dc, 0, 0, widthTwips, heightTwips);
     SelectObject(dc, old);
     DeleteObject(brush);
-    HMETAFILE mf = CloseMetaFile(dc);
-    std::string bits(GetMetaFileBitsEx(mf, 0, nullptr), '\0');
-    GetMetaFileBitsEx(mf, static_cast<UINT>(bits.size()), bits.data());
-    DeleteMetaFile(mf);
-    if (!placeable) return bits;
-    // The placeable header: key, handle, bounds in twips, units per inch,
-    // reserved, and the XOR of its first ten words.
-    std::string header;
-    Put32(header, 0x9AC6CDD7u);
-    Put16(header, 0);
-    Put16(header, 0);
-    Put16(header, 0);
-    Put16(header, static_cast<unsigned>(widthTwips));
-    Put16(header, static_cast<unsigned>(heightTwips));
-    Put16(header, 1440);
-    Put32(header, 0);
-    unsigned sum = 0;
-    for (size_t i = 0; i < header.size(); i += 2) {
-        sum ^= static_cast<unsigned char>(header[i]) | (static_cast<unsigned char>(header[i + 1]) << 8);
-    }
-    Put16(header, sum);
-    return header + bits;
+    const std::string bits = MetafileBits(CloseMetaFile(dc));
+    return placeable ? PlaceableHeader(widthTwips, heightTwips) + bits : bits;
 }
 
 bool WriteEmf(const std::string& path, int widthHimetric, int heightHimetric) {
@@ -327,6 +404,83 @@ bool WriteEmf(const std::string& path, int widthHimetric, int heightHimetric) {
     if (!emf) return false;
     DeleteEnhMetaFile(emf);
     return true;
+}
+
+bool WriteEveryDrawingEmf(const std::string& path) {
+    RECT frame{0, 0, 2540, 2540};
+    HDC dc = CreateEnhMetaFileA(nullptr, path.c_str(), &frame, nullptr);
+    if (!dc) return false;
+    const int pixels = GetDeviceCaps(dc, LOGPIXELSX);
+    SetGraphicsMode(dc, GM_ADVANCED);
+    DrawEverything(dc, pixels);
+    // Once more, turned by 30 degrees about the middle.
+    XFORM turn{0.866f, 0.5f, -0.5f, 0.866f, 317, -183};
+    SetWorldTransform(dc, &turn);
+    DrawEverything(dc, pixels);
+    HENHMETAFILE emf = CloseEnhMetaFile(dc);
+    if (!emf) return false;
+    DeleteEnhMetaFile(emf);
+    return true;
+}
+
+std::string EveryDrawingWmfBytes() {
+    HDC dc = CreateMetaFileA(nullptr);
+    DrawEverything(dc, 0);
+    return PlaceableHeader(1440, 1440) + MetafileBits(CloseMetaFile(dc));
+}
+
+std::string EmfRecord(uint32_t type, const std::vector<int32_t>& fields) {
+    std::string record;
+    Put32(record, type);
+    Put32(record, static_cast<uint32_t>(8 + 4 * fields.size()));
+    for (int32_t f : fields) Put32(record, static_cast<uint32_t>(f));
+    return record;
+}
+
+std::string WmfRecord(uint16_t function, const std::vector<int16_t>& parameters) {
+    std::string record;
+    Put32(record, static_cast<uint32_t>(3 + parameters.size()));
+    Put16(record, function);
+    for (int16_t p : parameters) Put16(record, static_cast<uint16_t>(p));
+    return record;
+}
+
+std::string EmfBytes(const std::vector<std::string>& records, uint32_t objects) {
+    std::string body;
+    for (const std::string& r : records) body += r;
+    body += EmfRecord(14, {0, 16, 20});  // the end: no palette
+    std::string header;
+    // Type, size, bounds in pixels, frame in hundredths of a millimetre.
+    for (uint32_t v : {1u, 88u, 0u, 0u, 95u, 95u, 0u, 0u, 2540u, 2540u}) Put32(header, v);
+    // Signature, version, bytes, records.
+    for (uint32_t v : {0x464D4520u, 0x10000u, static_cast<uint32_t>(88 + body.size()),
+                       static_cast<uint32_t>(records.size() + 2)}) {
+        Put32(header, v);
+    }
+    Put16(header, objects);
+    Put16(header, 0);
+    // No description, no palette; a device of 480 pixels in 127 mm.
+    for (uint32_t v : {0u, 0u, 0u, 480u, 480u, 127u, 127u}) Put32(header, v);
+    return header + body;
+}
+
+std::string WmfBytes(const std::vector<std::string>& records, uint16_t objects) {
+    std::string body;
+    size_t longest = 3;
+    for (const std::string& r : records) {
+        body += r;
+        longest = std::max(longest, r.size() / 2);
+    }
+    body += WmfRecord(0, {});
+    std::string header;
+    Put16(header, 1);  // in memory, as the platform writes them
+    Put16(header, 9);
+    Put16(header, 0x300);
+    Put32(header, static_cast<uint32_t>((18 + body.size()) / 2));
+    Put16(header, objects);
+    Put32(header, static_cast<uint32_t>(longest));
+    Put16(header, 0);
+    return PlaceableHeader(1440, 1440) + header + body;
 }
 
 Pixels ReadBmp24(const std::string& path) {

@@ -255,19 +255,34 @@ TEST_F(SlideTest, NothingLoadsAndTheLoopEndsOnEscape) {
 }
 
 // Damaged pictures are passed over on every round of a looping show, and
-// Escape still ends it.
+// Escape still ends it: among them metafiles whose records would crash the
+// platform's player or keep it busy for minutes.
 TEST_F(SlideTest, DamagedPicturesArePassedOverAndEscapeEnds) {
     std::string gif = testkit::GifBytes(testkit::BlockPattern(8, 8));
-    gif.replace(6, 4, std::string(4, '\0'));  // a logical screen of 0 x 0
+    gif.replace(6, 4, "\xFF\xFF\xFF\xFF");  // a logical screen of 65,535 x 65,535
     std::string bmp = Bmp(8, 8);
     bmp.replace(10, 4, "\xF0\xFF\xFF\x7F");  // pixels 2 GB on
     const std::string icons = std::string(64, '\0');
+    using testkit::EmfRecord;
+    using testkit::WmfRecord;
+    const auto pen = [](int32_t slot, int32_t width) { return EmfRecord(38, {slot, 0, width, 0, 0}); };
+    const std::string triangle = EmfRecord(86, {0, 0, 9, 9, 3, 0, 9, 9 << 16});  // polygon of 16-bit points
+    const std::string square = WmfRecord(0x041B, {1300, 1300, 100, 100});       // rectangle
     const auto rows = List({{"a.bmp", Bmp(20, 10)},
                             {"many.ico", std::string("\0\0\1\0\xFF\xFF", 6) + icons},  // 65,535 images in 70 bytes
                             {"many.cur", std::string("\0\0\2\0\xFF\xFF", 6) + icons},
                             {"far.bmp", bmp},
                             {"b.bmp", Bmp(10, 20)},
-                            {"empty.gif", gif}});
+                            {"huge.gif", gif},
+                            // Pens made and selected in slots 1 to 4 of a table of 1.
+                            {"pens.emf", testkit::EmfBytes({pen(1, 1), pen(2, 1), pen(3, 1), pen(4, 1),
+                                                            EmfRecord(37, {4}), triangle}, 1)},
+                            {"wide pen.emf", testkit::EmfBytes({pen(1, int32_t(0xFF000004)), EmfRecord(37, {1}),
+                                                                triangle}, 2)},
+                            // A polygon claiming 32,768 points that holds 3.
+                            {"polygon.wmf", testkit::WmfBytes({WmfRecord(0x0324, {int16_t(32768), 0, 0, 9, 0, 0, 9})}, 0)},
+                            // A window extent of -1 that makes the square thousands of pictures wide.
+                            {"extent.wmf", testkit::WmfBytes({WmfRecord(0x020C, {-1, -1}), square}, 0)}});
     window.AddToList(folder.MakeFolder("folder.jpg"), false);
     modCommand::intLoop = 1;
     lumatra::frmSlide show(window.lv1);

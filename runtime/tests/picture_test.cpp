@@ -45,6 +45,7 @@ TEST(Picture, EachFormatLoadsWithItsNaturalSizeInTwips) {
     ASSERT_TRUE(testkit::WriteEncoded(small, dir / "a.jpg", L"image/jpeg"));
     ASSERT_TRUE(testkit::WriteEncoded(small, dir / "a.png", L"image/png"));
     ASSERT_TRUE(testkit::WriteEmf(dir / "a.emf", 5080, 2540));  // 2 x 1 inches
+    ASSERT_TRUE(testkit::WriteEmf(dir / "banner.emf", 3000000, 20000));  // 30 m x 20 cm
     dir.Write("a.bmp", testkit::BmpBytes(small));
     dir.Write("a.gif", testkit::GifBytes(small));
     dir.Write("a.ico", testkit::IconBytes(icon, 0x000000));
@@ -64,6 +65,7 @@ TEST(Picture, EachFormatLoadsWithItsNaturalSizeInTwips) {
         {"a.cur", rt::PictureType::Icon, PixelsX(32), PixelsY(32)},
         {"a.wmf", rt::PictureType::Metafile, 2160, 720},
         {"a.emf", rt::PictureType::EnhMetafile, 2880, 1440},
+        {"banner.emf", rt::PictureType::EnhMetafile, 1700787.4f, 11338.6f},
     };
     for (const auto& c : cases) {
         rt::Picture p = rt::Picture::Load(dir / c.name);
@@ -109,7 +111,6 @@ TEST(Picture, SavedAsBitmapsPicturesReadBackWithTheSameSizeAndPixels) {
     testkit::TempFolder dir;
     const Pixels pattern = testkit::BlockPattern(48, 32);
     ASSERT_TRUE(testkit::WriteEncoded(pattern, dir / "photo.jpg", L"image/jpeg"));
-    dir.Write("icon.ico", testkit::IconBytes(testkit::BlockPattern(32, 32), 0x000000));
     dir.Write("shape.wmf", testkit::WmfBytes(600, 450));
 
     // The JPEG as the platform's own decoder reads it.
@@ -119,12 +120,16 @@ TEST(Picture, SavedAsBitmapsPicturesReadBackWithTheSameSizeAndPixels) {
     ASSERT_TRUE(photo.SaveAsBitmap(dir / "photo.bmp"));
     EXPECT_EQ(testkit::MaxChannelDifference(testkit::ReadBmp24(dir / "photo.bmp"), decoded), 0);
 
-    // The icon's transparent pixels come out white.
-    Pixels expected = testkit::BlockPattern(32, 32);
-    for (uint32_t& c : expected.rgb) c = c == 0x000000 ? 0xffffff : c;
-    rt::Picture icon = rt::Picture::Load(dir / "icon.ico");
-    ASSERT_TRUE(icon.SaveAsBitmap(dir / "icon.bmp"));
-    EXPECT_EQ(testkit::MaxChannelDifference(testkit::ReadBmp24(dir / "icon.bmp"), expected), 0);
+    // The icon's transparent pixels come out white; one of 256 pixels, which
+    // its directory gives as 0, is drawn at its size too.
+    for (int side : {32, 256}) {
+        Pixels expected = testkit::BlockPattern(side, side);
+        dir.Write("icon.ico", testkit::IconBytes(expected, 0x000000));
+        for (uint32_t& c : expected.rgb) c = c == 0x000000 ? 0xffffff : c;
+        rt::Picture icon = rt::Picture::Load(dir / "icon.ico");
+        ASSERT_TRUE(icon.SaveAsBitmap(dir / "icon.bmp"));
+        EXPECT_EQ(testkit::MaxChannelDifference(testkit::ReadBmp24(dir / "icon.bmp"), expected), 0) << side;
+    }
 
     // A metafile is drawn at its own size: 600 x 450 twips.
     rt::Picture shape = rt::Picture::Load(dir / "shape.wmf");

@@ -58,18 +58,19 @@ bool CompressionFits(uint32_t compression, uint32_t bits, int64_t height) {
     }
 }
 
-// The info header at the start of b, and the size of the tables after it.
-bool ReadDibInfo(const PictureBytes& b, DibInfo& info) {
+// The info header at the start of b, and the size of the tables after it;
+// a table of palette indexes holds 16-bit entries.
+bool ReadDibInfo(const PictureBytes& b, DibInfo& info, bool paletteIndexes = false) {
     if (!b.Has(0, 4)) return false;
     info.headerSize = b.Little32(0);
     if (!KnownHeaderSize(info.headerSize) || !b.Has(0, info.headerSize)) return false;
-    uint32_t planes = 0, coloursUsed = 0, entrySize = 4;
+    uint32_t planes = 0, coloursUsed = 0, entrySize = paletteIndexes ? 2 : 4;
     if (info.headerSize == kCoreHeaderSize) {
         info.width = b.Little16(4);
         info.height = b.Little16(6);
         planes = b.Little16(8);
         info.bits = b.Little16(10);
-        entrySize = 3;
+        if (!paletteIndexes) entrySize = 3;
     } else {
         info.width = b.Signed32(4);
         info.height = b.Signed32(8);
@@ -85,13 +86,13 @@ bool ReadDibInfo(const PictureBytes& b, DibInfo& info) {
         !CompressionFits(info.compression, info.bits, info.height) || !ProfileFits(b, info.headerSize)) {
         return false;
     }
-    // A palette picture has at most one colour per pixel value; others may
-    // carry a table for palette screens.
+    // A palette picture's table holds at most 256 colours, also where its
+    // pixels name fewer (the platform reads a 4-bit picture with 256); others
+    // may carry a table for palette screens.
     uint64_t colours = coloursUsed;
     if (info.bits <= 8) {
-        const uint32_t most = 1u << info.bits;
-        if (colours > most) return false;
-        if (colours == 0) colours = most;
+        if (colours > 256) return false;
+        if (colours == 0) colours = 1u << info.bits;
     }
     if (info.compression == kBitfields && info.headerSize == kInfoHeaderSize) info.masksSize = 12;
     info.tableSize = info.masksSize + colours * entrySize;
@@ -111,7 +112,29 @@ bool IsSoundIconImage(const PictureBytes& image, uint64_t mostPixels) {
            image.Has(info.headerSize + info.tableSize, info.RowBytes() * info.Rows());
 }
 
+// A bitmap inside another picture: within the limit, and its pixels in the
+// pixelBytes there are; runs end where their bytes do, other pixels fill
+// every row.
+bool PixelsFit(const DibInfo& info, uint64_t pixelBytes, uint64_t mostPixels) {
+    if (!IsSoundArea(info.width, info.Rows(), mostPixels)) return false;
+    if (info.compression == kRle8 || info.compression == kRle4) return info.imageSize <= pixelBytes;
+    return info.PixelBytes() <= pixelBytes;
+}
+
 }  // namespace
+
+bool IsSoundDib(const PictureBytes& dib, uint64_t pixelBytes, bool paletteIndexes, uint64_t mostPixels) {
+    DibInfo info;
+    return ReadDibInfo(dib, info, paletteIndexes) && dib.Has(info.headerSize, info.tableSize) &&
+           PixelsFit(info, pixelBytes, mostPixels);
+}
+
+bool IsSoundPackedDib(const PictureBytes& dib, bool paletteIndexes, uint64_t mostPixels) {
+    DibInfo info;
+    if (!ReadDibInfo(dib, info, paletteIndexes)) return false;
+    const uint64_t tables = info.headerSize + info.tableSize;
+    return dib.Has(0, tables) && PixelsFit(info, dib.Size() - tables, mostPixels);
+}
 
 bool IsSoundBitmapFile(const PictureBytes& b, uint64_t mostPixels) {
     DibInfo info;
@@ -129,19 +152,24 @@ bool IsSoundBitmapFile(const PictureBytes& b, uint64_t mostPixels) {
     return b.Has(pixelsAt, info.PixelBytes());
 }
 
+// The loader reads one image, the first 32 pixels wide or else the first
+// listed, and never looks at the others.
 bool IsSoundIconFile(const PictureBytes& b, uint64_t mostPixels) {
     if (!b.Has(0, 6)) return false;
     const uint32_t type = b.Little16(2);  // 1 icon, 2 cursor
     const uint32_t count = b.Little16(4);
     const uint64_t directorySize = 6 + static_cast<uint64_t>(count) * kIconEntrySize;
     if (b.Little16(0) != 0 || (type != 1 && type != 2) || count == 0 || !b.Has(0, directorySize)) return false;
+    size_t entry = 6;
     for (uint32_t i = 0; i < count; ++i) {
-        const size_t entry = 6 + i * kIconEntrySize;
-        const uint32_t size = b.Little32(entry + 8);
-        const uint32_t at = b.Little32(entry + 12);
-        if (at < directorySize || !b.Has(at, size) || !IsSoundIconImage(b.Part(at, size), mostPixels)) return false;
+        if (b.Byte(6 + i * kIconEntrySize) == 32) {
+            entry = 6 + i * kIconEntrySize;
+            break;
+        }
     }
-    return true;
+    const uint32_t size = b.Little32(entry + 8);
+    const uint32_t at = b.Little32(entry + 12);
+    return at >= directorySize && b.Has(at, size) && IsSoundIconImage(b.Part(at, size), mostPixels);
 }
 
 }  // namespace rt

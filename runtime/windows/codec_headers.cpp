@@ -64,11 +64,13 @@ bool IsSoundPng(const PictureBytes& b, uint64_t mostPixels) {
            PngDepthFits(b.Byte(25), b.Byte(24)) && b.Byte(26) == 0 && b.Byte(27) == 0 && b.Byte(28) <= 1;
 }
 
-// The logical screen, then each block: every image must have a size of its
-// own within the limit. A file cut short, or followed by something else than
-// blocks, ends where the decoder stops too; it needs one whole image header.
+// The logical screen, then each block: every image must be within the limit;
+// the decoder takes a screen or an image of no pixels. A file cut short, or
+// followed by something else than blocks, ends where the decoder stops too;
+// it needs one whole image header.
 bool IsSoundGif(const PictureBytes& b, uint64_t mostPixels) {
-    if (!b.Has(0, 13) || !IsSoundArea(b.Little16(6), b.Little16(8), mostPixels)) return false;
+    const auto within = [mostPixels](uint64_t width, uint64_t height) { return width * height <= mostPixels; };
+    if (!b.Has(0, 13) || !within(b.Little16(6), b.Little16(8))) return false;
     size_t at = 13 + GifTableSize(b.Byte(10));
     bool sawImage = false;
     while (b.Has(at, 1)) {
@@ -77,7 +79,7 @@ bool IsSoundGif(const PictureBytes& b, uint64_t mostPixels) {
             at = SkipSubBlocks(b, at + 2);
         } else if (introducer == 0x2C) {  // an image: position, size, flags, table, code size, data
             if (!b.Has(at, 10)) break;
-            if (!IsSoundArea(b.Little16(at + 5), b.Little16(at + 7), mostPixels)) return false;
+            if (!within(b.Little16(at + 5), b.Little16(at + 7))) return false;
             const size_t dataAt = at + 10 + GifTableSize(b.Byte(at + 9)) + 1;
             if (!b.Has(dataAt, 0)) break;
             sawImage = true;
@@ -91,12 +93,13 @@ bool IsSoundGif(const PictureBytes& b, uint64_t mostPixels) {
 }
 
 // The markers up to the frame header, each with a length within the file.
+// Bytes between them that begin no marker are passed over, as the decoder
+// passes them.
 bool IsSoundJpeg(const PictureBytes& b, uint64_t mostPixels) {
     size_t at = 2;
     while (b.Has(at, 2)) {
-        if (b.Byte(at) != 0xFF) return false;
         const uint32_t marker = b.Byte(at + 1);
-        if (marker == 0xFF) {  // fill byte
+        if (b.Byte(at) != 0xFF || marker == 0xFF) {  // padding, or a fill byte
             ++at;
             continue;
         }

@@ -310,7 +310,7 @@ float Picture::WidthTwips() const {
     if (type == PictureType::Metafile || type == PictureType::EnhMetafile) {
         OLE_XSIZE_HIMETRIC width = 0;
         picture_->get_Width(&width);
-        return static_cast<float>(width * kTwipsPerInch / kHimetricPerInch);
+        return static_cast<float>(static_cast<double>(width) * kTwipsPerInch / kHimetricPerInch);
     }
     return static_cast<float>(SizePixels().cx * TwipsPerPixelX());
 }
@@ -320,7 +320,7 @@ float Picture::HeightTwips() const {
     if (type == PictureType::Metafile || type == PictureType::EnhMetafile) {
         OLE_YSIZE_HIMETRIC height = 0;
         picture_->get_Height(&height);
-        return static_cast<float>(height * kTwipsPerInch / kHimetricPerInch);
+        return static_cast<float>(static_cast<double>(height) * kTwipsPerInch / kHimetricPerInch);
     }
     return static_cast<float>(SizePixels().cy * TwipsPerPixelY());
 }
@@ -355,6 +355,12 @@ void Picture::Draw(HDC dc, const RECT& dest, const RECT& visible) const {
     if (type == PictureType::Metafile || type == PictureType::EnhMetafile || across != own.cx || down != own.cy) {
         saved.emplace(dc);
         SmoothScaling(dc);
+    }
+    // An icon goes straight to the platform: the picture sizes it from its
+    // directory, where 0 stands for 256 pixels, and draws nothing at 0 x 0.
+    if (type == PictureType::Icon) {
+        DrawIconEx(dc, dest.left, dest.top, static_cast<HICON>(Handle()), across, down, 0, nullptr, DI_NORMAL);
+        return;
     }
     // The source rectangle runs bottom-up in HIMETRIC.
     picture_->Render(dc, dest.left, dest.top, across, down, 0, height, width, -height, nullptr);

@@ -1,7 +1,7 @@
 #pragma once
 // The header checks of each kind of picture the platform's loader reads:
 // true when the headers agree with each other and with the bytes' size, and
-// the picture declares at most mostPixels pixels.
+// its bitmaps declare at most mostPixels pixels.
 #include <cstdint>
 
 #include "picture_bytes.h"
@@ -14,6 +14,12 @@ bool IsSoundIconFile(const PictureBytes& b, uint64_t mostPixels);
 bool IsSoundPng(const PictureBytes& b, uint64_t mostPixels);
 bool IsSoundGif(const PictureBytes& b, uint64_t mostPixels);
 bool IsSoundJpeg(const PictureBytes& b, uint64_t mostPixels);
+// A device-independent bitmap inside another picture: its header and colour
+// table at the start of `dib` (of 16-bit palette indexes when asked), and
+// pixelBytes of pixels; or all three in one (packed).
+bool IsSoundDib(const PictureBytes& dib, uint64_t pixelBytes, bool paletteIndexes, uint64_t mostPixels);
+bool IsSoundPackedDib(const PictureBytes& dib, bool paletteIndexes, uint64_t mostPixels);
+// Metafiles: the headers, the frame, and every record.
 bool IsSoundPlaceableMetafile(const PictureBytes& b, uint64_t mostPixels);
 bool IsSoundEnhMetafile(const PictureBytes& b, uint64_t mostPixels);
 

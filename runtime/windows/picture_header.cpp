@@ -20,7 +20,7 @@ bool IsSoundPicture(const unsigned char* bytes, size_t size, uint64_t mostPixels
     const PictureBytes b(bytes, size);
     if (b.Starts("BM", 2)) return IsSoundBitmapFile(b, mostPixels);
     if (b.Starts("GIF87a", 6) || b.Starts("GIF89a", 6)) return IsSoundGif(b, mostPixels);
-    if (b.Starts("\xFF\xD8\xFF", 3)) return IsSoundJpeg(b, mostPixels);
+    if (b.Starts("\xFF\xD8", 2)) return IsSoundJpeg(b, mostPixels);
     if (b.Starts("\0\0\1\0", 4) || b.Starts("\0\0\2\0", 4)) return IsSoundIconFile(b, mostPixels);
     if (b.Starts("\1\0\0\0", 4)) return IsSoundEnhMetafile(b, mostPixels);  // the header record's type
     if (!LoaderReadsFromTheStart(b)) return false;

@@ -8,8 +8,9 @@ namespace rt {
 
 // Whether the bytes are a picture of a kind the loader reads (bitmap, icon,
 // cursor, GIF, JPEG, PNG, placeable or enhanced metafile), whose headers
-// agree with each other and with the bytes' size, and which declares at most
-// mostPixels pixels (a metafile at the usual screen's pixels per inch).
+// agree with each other and with the bytes' size, whose bitmaps (a
+// metafile's included) declare at most mostPixels pixels, and whose
+// metafile records are each safe to play.
 bool IsSoundPicture(const unsigned char* bytes, size_t size, uint64_t mostPixels);
 
 }  // namespace rt

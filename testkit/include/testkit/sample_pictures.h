@@ -50,6 +50,23 @@ std::string WmfBytes(int widthTwips, int heightTwips, bool placeable = true);
 // An enhanced metafile whose frame is widthHimetric x heightHimetric.
 bool WriteEmf(const std::string& path, int widthHimetric, int heightHimetric);
 
+// Metafiles recorded by the platform from every kind of drawing: lines,
+// curves, shapes, polygons, text, a bitmap, a path, a region, a dashed wide
+// pen, through a scaled mapping (and, enhanced, a rotation). An inch square.
+bool WriteEveryDrawingEmf(const std::string& path);
+std::string EveryDrawingWmfBytes();
+
+// Metafiles written record by record. An enhanced metafile's record: its
+// type, then its fields of 32 bits; a Windows metafile's: its function, then
+// its parameters of 16 bits.
+std::string EmfRecord(uint32_t type, const std::vector<int32_t>& fields);
+std::string WmfRecord(uint16_t function, const std::vector<int16_t>& parameters);
+// The records and an end record after a header whose frame is an inch square,
+// with `objects` object slots: an enhanced metafile drawn on a device of 96
+// pixels to the inch, or a placeable metafile in twips.
+std::string EmfBytes(const std::vector<std::string>& records, uint32_t objects);
+std::string WmfBytes(const std::vector<std::string>& records, uint16_t objects);
+
 // The pixels of a 24-bit bitmap file; width 0 when the file is no such bitmap.
 Pixels ReadBmp24(const std::string& path);
 // What a drawing makes on a white bitmap of width x height pixels.
