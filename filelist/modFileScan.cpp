@@ -21,13 +21,6 @@ void ResetFileScan() {
 
 namespace {
 
-struct IdentityHash {
-    size_t operator()(const rt::FileIdentity& id) const noexcept {
-        const unsigned long long index = (static_cast<unsigned long long>(id.indexHigh) << 32) | id.indexLow;
-        return std::hash<unsigned long long>()(index ^ (static_cast<unsigned long long>(id.volume) << 20));
-    }
-};
-
 // The folders one scan has entered. Through links a folder can be reached
 // by many paths (or from inside itself); each is scanned once, by its file
 // identity. An identity costs an open, and only a link can lead to a folder
@@ -60,7 +53,7 @@ private:
 
     bool linkMet_ = false;
     std::vector<std::string> unlooked_;
-    std::unordered_set<rt::FileIdentity, IdentityHash> seen_;
+    std::unordered_set<rt::FileIdentity, rt::FileIdentityHash> seen_;
 };
 
 struct Subfolder {

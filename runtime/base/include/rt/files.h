@@ -72,7 +72,7 @@ struct FileIdentity {
     bool operator==(const FileIdentity&) const = default;
 };
 struct FileIdentityHash {
-    size_t operator()(const FileIdentity& id) const {
+    size_t operator()(const FileIdentity& id) const noexcept {
         const unsigned long long index = (static_cast<unsigned long long>(id.indexHigh) << 32) | id.indexLow;
         return std::hash<unsigned long long>()(index ^ (static_cast<unsigned long long>(id.volume) << 21));
     }
